@@ -1,0 +1,57 @@
+// Program-wide state of one running program of the family: the platform, the
+// hand-over block and the state that the framework keeps for the program's lifetime.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "framework/handover_block.h"
+#include "platform/platform.h"
+
+namespace tabulon {
+
+struct ColourScheme {
+  int normalFg = 7, normalBg = 0, hotkeyFg = 15, highlightFg = 15, highlightBg = 0;
+};
+
+struct SavedWindow {
+  int topLeft = 0, bottomRight = 0;  // column * 100 + row
+  std::array<std::uint8_t, 420> chars{};  // cells numbered from 1
+  std::array<std::uint8_t, 420> attrs{};
+};
+
+struct MouseState {
+  int targetX = 0, targetY = 0;
+  bool visible = false;
+  bool clicked = false, rightEsc = false;
+  int row = 0, col = 0, cellCode = 0;
+};
+
+struct AfterHelpMarker {
+  std::string marker;  // "" or "hilfe"
+  int stamp = 0;       // seconds since midnight
+};
+
+struct Context {
+  Context(Platform& platform, HandoverBlock handover, std::filesystem::path dir)
+      : p(platform), block(std::move(handover)), programDir(std::move(dir)) {}
+
+  Platform& p;
+  HandoverBlock block;
+  std::filesystem::path programDir;  // where the program's files and DATEN lie
+
+  ColourScheme scheme;
+  std::array<SavedWindow, 4> windows{};
+  MouseState mouse;
+  AfterHelpMarker afterHelp;
+  Key currentKey;  // the key a loop is working on; the help viewer leaves "hilfe" here
+
+  Console& console() { return p.console; }
+  // A file of the screen-file directory (configTexts[4] put in front of the name).
+  std::filesystem::path screenFile(const std::string& name) const;
+  // A file in the program directory.
+  std::filesystem::path programFile(const std::string& name) const { return programDir / name; }
+};
+
+}  // namespace tabulon

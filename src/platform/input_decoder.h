@@ -1,0 +1,42 @@
+// Turns the bytes a terminal sends into key texts and mouse reports. A pure function
+// of the bytes and of the time that passed, so every sequence is testable.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/mouse_model.h"
+
+namespace tabulon {
+
+struct InputEvent {
+  enum class Kind { Key, Mouse, CursorReport };
+  Kind kind = Kind::Key;
+  std::string key;         // Kind::Key: the key text (see platform.h)
+  MouseReport mouse;       // Kind::Mouse
+  int reportRow = 0;       // Kind::CursorReport: answer to ESC [ 6 n
+  int reportCol = 0;
+  bool operator==(const InputEvent&) const = default;
+};
+
+class InputDecoder {
+ public:
+  // Input bytes are UTF-8 (umlauts arrive as two bytes) unless told otherwise; then
+  // bytes >= 128 are taken as Latin-1.
+  explicit InputDecoder(bool utf8 = true) : utf8_(utf8) {}
+
+  // Feeds bytes that arrived and returns the events they complete. Bytes of an
+  // unfinished sequence are held until more bytes come or timeout() is called.
+  std::vector<InputEvent> feed(std::string_view bytes);
+  // The terminal stayed silent for the Esc timeout: a held lone Esc becomes the Esc
+  // key, a held partial sequence is resolved as well as it can be.
+  std::vector<InputEvent> timeout();
+  bool pending() const { return !held_.empty(); }
+
+ private:
+  bool utf8_;
+  std::string held_;
+};
+
+}  // namespace tabulon

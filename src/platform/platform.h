@@ -1,0 +1,103 @@
+// The interfaces through which programs reach the machine. Two implementations:
+// the real terminal (terminal_platform.h) and the in-memory twin for tests
+// (memory_platform.h).
+#pragma once
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/mouse_model.h"
+
+namespace tabulon {
+
+// Key text: empty, one CP437 character, or character 0 followed by a PC scan code.
+using Key = std::string;
+
+inline Key extendedKey(char scan) { return Key{'\0', scan}; }
+// F1 (scan code 59) as the decoders report it; Keyboard::poll never returns it.
+inline const Key kF1 = extendedKey(';');
+// The pseudo-key that a loop receives after the help viewer ran.
+inline const Key kHilfe = "hilfe";
+
+using Millis = std::chrono::milliseconds;
+
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+
+  // Non-blocking. F1 calls the help handler when one is bound and enabled, and
+  // then returns "hilfe"; without a handler F1 is dropped.
+  Key poll();
+  // Blocks until a key or a mouse report is waiting or the timeout ran out (no
+  // timeout: wait as long as it takes). Returns whether input is waiting.
+  virtual bool waitForInput(std::optional<Millis> timeout) = 0;
+  virtual void clearTypeAhead() = 0;
+
+  void bindHelp(std::function<void()> handler) { helpHandler_ = std::move(handler); }
+  void enableHelp(bool on) { helpEnabled_ = on; }
+  bool helpEnabled() const { return helpEnabled_; }
+
+ protected:
+  // Next decoded key, or empty.
+  virtual Key take() = 0;
+
+ private:
+  std::function<void()> helpHandler_;
+  bool helpEnabled_ = false;
+};
+
+class MouseDriver {
+ public:
+  virtual ~MouseDriver() = default;
+  // Resets the driver: hides the pointer, forgets presses; returns the button count.
+  virtual int reset() = 0;
+  virtual void show() = 0;
+  virtual void hide() = 0;
+  // Pixel position, 8 pixels a cell.
+  virtual void setPosition(int x, int y) = 0;
+  // Presses of `button` (0 left, 1 right, 2 middle) since the last call, with the
+  // pixel position of the last of them and the current button state.
+  virtual MousePressInfo pressInfo(int button) = 0;
+};
+
+struct Date {
+  int day = 1, month = 1, year = 2000;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual std::chrono::steady_clock::time_point now() = 0;
+  virtual int secondsSinceMidnight() = 0;
+  virtual Date today() = 0;
+};
+
+class Tone {
+ public:
+  virtual ~Tone() = default;
+  // A frequency for a number of clock ticks of 1/18.2 s.
+  virtual void tone(int hertz, int ticks) = 0;
+};
+
+class ProgramSwitch {
+ public:
+  virtual ~ProgramSwitch() = default;
+  // Ends this program and starts `program` from the directory of the running one,
+  // handing over `blockBytes` and the console. Returns only by throwing: Error 53
+  // when the program cannot be started (this program goes on).
+  [[noreturn]] virtual void switchTo(const std::string& program, const std::string& blockBytes,
+                                     const Console& console) = 0;
+};
+
+struct Platform {
+  Console& console;
+  Keyboard& keyboard;
+  MouseDriver& mouse;
+  Clock& clock;
+  Tone& tone;
+  ProgramSwitch& programSwitch;
+};
+
+}  // namespace tabulon
