@@ -26,6 +26,7 @@ struct MouseState {
   bool visible = false;
   bool clicked = false, rightEsc = false;
   int row = 0, col = 0, cellCode = 0;
+  int lastButton = 0;  // the button asked about last (the driver keeps it)
 };
 
 struct AfterHelpMarker {

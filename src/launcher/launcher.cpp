@@ -1,1 +1,11 @@
-int tabulonPlaceholder = 0;
+#include "launcher/launcher.h"
+
+#include "framework/context.h"
+
+namespace tabulon {
+
+void runLauncher(Platform& platform, HandoverBlock block, const std::filesystem::path& programDir) {
+  Context ctx(platform, std::move(block), programDir);
+}
+
+}  // namespace tabulon

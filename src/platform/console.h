@@ -61,7 +61,7 @@ class Console {
   CellGrid cells_{};
   int cursorRow_ = 1;
   int cursorCol_ = 1;
-  bool cursorVisible_ = true;
+  bool cursorVisible_ = false;  // the screens draw their own cursor where they need one
 };
 
 }  // namespace tabulon

@@ -43,6 +43,7 @@ class MouseModel {
     }
     return info;
   }
+  int state() const { return state_; }
   void reset() { *this = MouseModel{}; }
 
  private:

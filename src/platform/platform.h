@@ -60,6 +60,9 @@ class MouseDriver {
   // Presses of `button` (0 left, 1 right, 2 middle) since the last call, with the
   // pixel position of the last of them and the current button state.
   virtual MousePressInfo pressInfo(int button) = 0;
+  // Blocks until no button is held any more (other input meanwhile stays queued) and
+  // returns the press information of `button` then.
+  virtual MousePressInfo waitRelease(int button) = 0;
 };
 
 struct Date {

@@ -1,4 +1,4 @@
-#include "framework/errors.h"
+#include "platform/errors.h"
 
 #include <cerrno>
 

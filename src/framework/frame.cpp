@@ -1,0 +1,73 @@
+#include "framework/frame.h"
+
+#include "framework/background.h"
+#include "framework/input.h"
+#include "framework/screen.h"
+#include "platform/cp437.h"
+#include "platform/errors.h"
+
+namespace tabulon {
+
+using cp437::operator""_cp;
+
+std::array<std::string, 3> errorMessageLines(int number) {
+  std::string text;
+  switch (number) {
+    case errc::kIndexOutOfRange: text = "DATEIOBERGRENZE ERREICHT !!"; break;
+    case errc::kDeviceNotReady: text = "GERÄT NICHT BEREIT !!"_cp; break;
+    case errc::kPaperOut: text = "PAPIER ZU ENDE !!"; break;
+    case errc::kFileNotFound: text = "DATEI NICHT GEFUNDEN !!"; break;
+    default: break;
+  }
+  return {"FEHLER NR. " + std::string(" ") + std::to_string(number) + std::string(14, ' '), text, "Taste ..."};
+}
+
+void showErrorMessage(Context& ctx, int number) {
+  warningBeep(ctx);
+  MessageBoxRequest req;
+  req.lines = errorMessageLines(number);
+  req.alert = true;
+  try {
+    messageBox(ctx, req);
+  } catch (const Error&) {
+    // The message box could not save the screen (screen-file directory missing or
+    // full): show the message in place and wait, so the user still learns of it.
+    MessageBoxRequest fallback;
+    fallback.lines = errorMessageLines(number);
+    const int w = static_cast<int>(fallback.lines[0].size());
+    const int l = (80 - w) / 2;
+    for (int row = 12; row <= 16; ++row) ctx.console().fill(row, l, w + 2, ' ', makeAttr(15, 4));
+    for (int i = 0; i < 3; ++i) ctx.console().print(13 + i, l + 1, fallback.lines[static_cast<std::size_t>(i)], makeAttr(15, 4));
+    waitForKey(ctx);
+  }
+}
+
+bool startGuard(Context& ctx) {
+  if (ctx.block.entryCount != 0) return true;
+  Console& con = ctx.console();
+  const std::uint8_t fg = con.cell(con.cursorRow(), con.cursorCol()).attr & 0x0F;
+  con.clear(fg);
+  const std::uint8_t red = makeAttr(15, 4);
+  for (int row = 9; row <= 17; ++row) con.fill(row, 30, 31, ' ', red);
+  con.print(10, 30, " Kein Startfile !! ", red);
+  con.print(13, 30, " Programmstart mit TABULON.EXE ", red);
+  con.print(16, 30, " Taste drücken ... "_cp, red);
+  waitForKey(ctx);
+  con.clear(makeAttr(14, 1));
+  return false;
+}
+
+void switchProgram(Context& ctx, const std::string& program) {
+  ctx.p.programSwitch.switchTo(program, encodeBlock(ctx.block), ctx.console());
+}
+
+void moduleNormalEnd(Context& ctx) {
+  backgroundRedraw(ctx);
+  try {
+    switchProgram(ctx, "TABULON");
+  } catch (const Error& e) {
+    showErrorMessage(ctx, e.number());
+  }
+}
+
+}  // namespace tabulon

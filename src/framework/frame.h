@@ -1,0 +1,29 @@
+// The frame every program of the family runs in: start guard, generic error
+// message, program switch and the normal end of a module.
+#pragma once
+#include <array>
+#include <string>
+
+#include "framework/context.h"
+
+namespace tabulon {
+
+// The three lines of the generic error message for `number`.
+std::array<std::string, 3> errorMessageLines(int number);
+// Beep and the alert message box with the error's lines; waits for a key.
+void showErrorMessage(Context& ctx, int number);
+
+// A module's start guard: returns true when the block came from the launcher;
+// otherwise shows the red screen, waits for a key, clears the screen in yellow on
+// blue and returns false (the program then ends).
+bool startGuard(Context& ctx);
+
+// Hands over to `program`. Returns only by throwing: Error 53 when the program
+// cannot be started.
+[[noreturn]] void switchProgram(Context& ctx, const std::string& program);
+
+// Normal end of a module: background redraw, switch to TABULON. Returns only if the
+// launcher cannot be started (after telling the user), and then the module ends.
+void moduleNormalEnd(Context& ctx);
+
+}  // namespace tabulon

@@ -1,0 +1,196 @@
+#include "framework/input.h"
+
+#include <cctype>
+
+#include "framework/background.h"
+#include "framework/help_viewer.h"
+#include "framework/screen.h"
+
+namespace tabulon {
+
+namespace {
+bool mousePresent(const Context& ctx) { return ctx.block.mouseButtons != 0; }
+
+void placeFromPress(Context& ctx, const MousePressInfo& info) {
+  // Nearest cell; the reports are whole cells of 8 pixels already.
+  ctx.mouse.col = (info.x + 4) / 8 + 1;
+  ctx.mouse.row = (info.y + 4) / 8 + 1;
+  ctx.mouse.targetX = 8 * (ctx.mouse.col - 1);
+  ctx.mouse.targetY = 8 * (ctx.mouse.row - 1);
+  ctx.mouse.cellCode = ctx.mouse.row * 100 + ctx.mouse.col;
+}
+}  // namespace
+
+void pointerOff(Context& ctx) {
+  if (!mousePresent(ctx)) return;
+  ctx.p.mouse.reset();
+  ctx.mouse.visible = false;
+}
+
+void pointerOn(Context& ctx) {
+  if (!mousePresent(ctx)) return;
+  pointerOff(ctx);
+  ctx.p.mouse.setPosition(ctx.mouse.targetX, ctx.mouse.targetY);
+  ctx.p.mouse.show();
+  ctx.mouse.visible = true;
+}
+
+void pointerHide(Context& ctx) {
+  if (!mousePresent(ctx)) return;
+  ctx.p.mouse.hide();
+  ctx.mouse.visible = false;
+}
+
+void setPointerTarget(Context& ctx, int row, int col) {
+  ctx.mouse.targetX = 8 * (col - 1);
+  ctx.mouse.targetY = 8 * (row - 1);
+}
+
+void mousePoll(Context& ctx) {
+  for (;;) {
+    ctx.mouse.clicked = ctx.mouse.rightEsc = false;
+    ctx.mouse.row = ctx.mouse.col = ctx.mouse.cellCode = 0;
+    if (!mousePresent(ctx)) return;
+    MousePressInfo info = ctx.p.mouse.pressInfo(ctx.mouse.lastButton);
+    if (info.buttonState == 0) return;
+    const int mode = ctx.block.configNumbers[6];
+    if (info.buttonState == 1) {
+      ctx.mouse.clicked = true;
+      ctx.mouse.lastButton = 0;
+      placeFromPress(ctx, ctx.p.mouse.waitRelease(0));
+      return;
+    }
+    if (mode == 11) {
+      ctx.mouse.rightEsc = true;
+      ctx.currentKey = keys::kEsc;
+      ctx.mouse.lastButton = 1;
+      placeFromPress(ctx, ctx.p.mouse.waitRelease(1));
+      return;
+    }
+    if (mode == 12 || mode == 10) {
+      // The driver would be asked again while the button is held; wait for the
+      // release instead of asking in a loop.
+      ctx.p.mouse.waitRelease(ctx.mouse.lastButton);
+      if (mode == 12) showHelp(ctx);
+      continue;
+    }
+    placeFromPress(ctx, info);
+    return;
+  }
+}
+
+bool afterHelpDiscards(Context& ctx, const Key& key) {
+  if (ctx.afterHelp.marker != kHilfe) return false;
+  if (key != keys::kEsc) ctx.afterHelp.marker.clear();
+  if (ctx.p.clock.secondsSinceMidnight() - ctx.afterHelp.stamp > 2) ctx.afterHelp.marker.clear();
+  return key.find('\x1b') != Key::npos;
+}
+
+void waitForAnyInput(Context& ctx) {
+  ctx.console().flush();
+  ctx.p.keyboard.waitForInput(std::nullopt);
+}
+
+Key standardKeyRead(Context& ctx, const std::function<Key(Context&)>& mapClick, bool clearHilfe) {
+  for (;;) {
+    if (clearHilfe && ctx.currentKey == kHilfe) ctx.currentKey.clear();
+    Key key = ctx.p.keyboard.poll();
+    ctx.currentKey = key;
+    mousePoll(ctx);
+    if (ctx.mouse.rightEsc) key = keys::kEsc;
+    else if (ctx.mouse.clicked && mapClick) key = mapClick(ctx);
+    if (key == keys::kAltH) {
+      storeBackgroundPicture(ctx);
+      key.clear();
+    }
+    if (key.empty()) {
+      waitForAnyInput(ctx);
+      continue;
+    }
+    if (key == kHilfe) continue;
+    if (afterHelpDiscards(ctx, key)) continue;
+    ctx.currentKey = key;
+    return key;
+  }
+}
+
+Key waitForKey(Context& ctx) {
+  pointerOff(ctx);
+  Key key = standardKeyRead(ctx, [](Context&) { return keys::kEnter; }, true);
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
+
+bool pauseForKey(Context& ctx, std::chrono::milliseconds d) {
+  ctx.console().flush();
+  auto deadline = ctx.p.clock.now() + d;
+  for (;;) {
+    auto now = ctx.p.clock.now();
+    if (now >= deadline) return false;
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+    if (ctx.p.keyboard.waitForInput(left)) return true;
+  }
+}
+
+void discardPendingInput(Context& ctx) {
+  ctx.p.keyboard.clearTypeAhead();
+  if (!mousePresent(ctx)) return;
+  for (int b = 0; b < 3; ++b) ctx.p.mouse.pressInfo(b);
+}
+
+void numericEntry(Context& ctx, NumericEntryRequest& req) {
+  Console& con = ctx.console();
+  std::string text;
+  req.value = 0;
+  req.cancelled = false;
+  const std::uint8_t remembered = con.cell(req.row, req.col).attr;
+  const int bg = (remembered >> 4) & 7;
+  con.fill(req.row, req.col, req.length - 1, ' ', makeAttr(14, bg));
+  const int L = req.length;
+  int p = 1;
+  for (;;) {
+    if (p < L) con.setCell(req.row, req.col + p - 1, {'_', makeAttr(31, 1)});
+    Key key = ctx.p.keyboard.poll();
+    mousePoll(ctx);
+    if (ctx.mouse.clicked) key = keys::kEnter;
+    if (ctx.mouse.rightEsc) key = keys::kEsc;
+    if (isNoKey(key)) {
+      waitForAnyInput(ctx);
+      continue;
+    }
+    const bool digit = key.size() == 1 && key[0] >= '0' && key[0] <= '9';
+    if (key == keys::kEsc) {
+      req.value = 0;
+      req.cancelled = true;
+      return;
+    }
+    if (digit && p == L) {
+      warningBeep(ctx);
+      continue;
+    }
+    if (key == keys::kEnter) {
+      std::int64_t v = 0;
+      for (char c : text.substr(0, static_cast<std::size_t>(L - 1))) v = v * 10 + (c - '0');
+      req.value = static_cast<std::int32_t>(v);
+      return;
+    }
+    if (key == keys::kBackspace) {
+      p -= 2;
+      if (p < 0) {
+        p = 0;
+        warningBeep(ctx);
+      }
+    } else if (!digit) {
+      warningBeep(ctx);
+      continue;
+    } else {
+      text += key;
+    }
+    if (text.size() > static_cast<std::size_t>(p)) text.resize(static_cast<std::size_t>(p));
+    con.print(req.row, req.col, text, makeAttr(15, 1));
+    con.fill(req.row, req.col + static_cast<int>(text.size()), 2, ' ', remembered);
+    ++p;
+  }
+}
+
+}  // namespace tabulon

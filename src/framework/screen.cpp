@@ -1,0 +1,173 @@
+#include "framework/screen.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "framework/files.h"
+#include "framework/input.h"
+#include "platform/errors.h"
+
+namespace tabulon {
+
+void warningBeep(Context& ctx) {
+  if (ctx.block.configNumbers[1] == 0) return;
+  ctx.p.tone.tone(100, 1);
+  ctx.p.tone.tone(110, 1);
+}
+
+void decodeColourScheme(Context& ctx) {
+  const std::string& t = ctx.block.configTexts[5];
+  auto colour = [&](std::size_t k, int fallback) {
+    if (k >= t.size()) return fallback;
+    int v = static_cast<unsigned char>(t[k]) - 100;
+    return v < 0 || v > 31 ? fallback : v;
+  };
+  ctx.scheme.normalFg = colour(0, 7);
+  ctx.scheme.normalBg = colour(1, 0);
+  ctx.scheme.hotkeyFg = colour(2, 15);
+  ctx.scheme.highlightFg = colour(3, 15);
+  ctx.scheme.highlightBg = colour(4, 0);
+}
+
+std::uint8_t normalAttr(const Context& ctx) { return makeAttr(ctx.scheme.normalFg, ctx.scheme.normalBg); }
+std::uint8_t highlightAttr(const Context& ctx) {
+  return makeAttr(ctx.scheme.highlightFg, ctx.scheme.highlightBg);
+}
+
+namespace {
+constexpr int kMaxSavedCells = 419;
+
+template <typename F>
+void walkArea(int topLeft, int bottomRight, F&& f) {
+  int l = topLeft / 100, t = topLeft % 100, r = bottomRight / 100, b = bottomRight % 100;
+  int n = 1;
+  for (int row = b; row >= t; --row)
+    for (int col = l; col <= r; ++col) f(n++, row, col);
+}
+}  // namespace
+
+void saveArea(Context& ctx, int top, int left, int w, int h) {
+  int depth = ctx.block.windowDepth;
+  if (depth < -1 || depth >= 3) throw Error(errc::kIndexOutOfRange, "saved-window stack full");
+  if (w < 0 || h < 0 || (w + 1) * (h + 1) > kMaxSavedCells || top < 1 || left < 1 || top + h > 99)
+    throw Error(errc::kIndexOutOfRange, "saved area too large");
+  SavedWindow& slot = ctx.windows[static_cast<std::size_t>(depth + 1)];
+  slot.topLeft = left * 100 + top;
+  slot.bottomRight = (left + w) * 100 + (top + h);
+  walkArea(slot.topLeft, slot.bottomRight, [&](int n, int row, int col) {
+    Cell c = ctx.console().cell(row, col);
+    slot.chars[static_cast<std::size_t>(n)] = c.ch;
+    slot.attrs[static_cast<std::size_t>(n)] = c.attr;
+  });
+  ctx.block.windowDepth = static_cast<std::int16_t>(depth + 1);
+}
+
+void restoreArea(Context& ctx) {
+  int depth = ctx.block.windowDepth;
+  if (depth < 0 || depth > 3) throw Error(errc::kIndexOutOfRange, "saved-window stack empty");
+  const SavedWindow& slot = ctx.windows[static_cast<std::size_t>(depth)];
+  walkArea(slot.topLeft, slot.bottomRight, [&](int n, int row, int col) {
+    ctx.console().setCell(row, col, Cell{slot.chars[static_cast<std::size_t>(n)], slot.attrs[static_cast<std::size_t>(n)]});
+  });
+  ctx.block.windowDepth = static_cast<std::int16_t>(depth - 1);
+}
+
+void windowFrame(Context& ctx, int top, int left, int w, int h, std::uint8_t attr) {
+  Console& con = ctx.console();
+  con.setCell(top, left, {218, attr});
+  con.fill(top, left + 1, w, 196, attr);
+  con.setCell(top, left + w + 1, {183, attr});
+  for (int row = top + 1; row <= top + h; ++row) {
+    con.setCell(row, left, {179, attr});
+    con.fill(row, left + 1, w, ' ', attr);
+    con.setCell(row, left + w + 1, {186, attr});
+  }
+  con.setCell(top + h + 1, left, {212, attr});
+  con.fill(top + h + 1, left + 1, w, 205, attr);
+  con.setCell(top + h + 1, left + w + 1, {188, attr});
+}
+
+namespace {
+// Both boxes share the cells; `lit` colours the top and left edges and the inside.
+void box3d(Context& ctx, int t, int l, int b, int r, std::uint8_t lit, std::uint8_t dark) {
+  Console& con = ctx.console();
+  con.setCell(t, l, {218, lit});
+  con.fill(t, l + 1, r - l - 1, 196, lit);
+  con.setCell(b, l, {192, lit});
+  for (int row = t + 1; row <= b - 1; ++row) {
+    con.setCell(row, l, {179, lit});
+    con.fill(row, l + 1, r - l, ' ', lit);
+    con.setCell(row, r, {179, dark});
+  }
+  con.setCell(t, r, {191, dark});
+  con.fill(b, l + 1, r - l - 1, 196, dark);
+  con.setCell(b, r, {217, dark});
+}
+}  // namespace
+
+void raisedBox(Context& ctx, int top, int left, int bottom, int right) {
+  box3d(ctx, top, left, bottom, right, makeAttr(15, 7), makeAttr(0, 7));
+}
+
+void plainBox(Context& ctx, int top, int left, int bottom, int right) {
+  box3d(ctx, top, left, bottom, right, makeAttr(0, 7), makeAttr(15, 7));
+}
+
+void shadow(Context& ctx, int top, int left, int w, int h) {
+  Console& con = ctx.console();
+  for (int col = left + 1; col <= left + w + 2; ++col) con.setAttr(top + h + 2, col, 8);
+  for (int row = top + 1; row <= top + h + 1; ++row) con.setAttr(row, left + w + 2, 8);
+}
+
+void saveRowsToFile(Context& ctx, const std::filesystem::path& file, int fromRow, int toRow) {
+  std::string bytes;
+  bytes += static_cast<char>(fromRow);
+  bytes += static_cast<char>(toRow);
+  for (int row = fromRow; row <= toRow; ++row)
+    for (int col = 1; col <= kCols; ++col) {
+      Cell c = ctx.console().cell(row, col);
+      bytes += static_cast<char>(c.ch);
+      bytes += static_cast<char>(c.attr);
+    }
+  writeFileWhole(file, bytes);
+}
+
+void loadRowsFromFile(Context& ctx, const std::filesystem::path& file) {
+  std::string bytes = readFileWhole(file);
+  if (bytes.size() < 2) throw Error(errc::kInputPastEnd, file.string());
+  int from = static_cast<unsigned char>(bytes[0]), to = static_cast<unsigned char>(bytes[1]);
+  if (from < 1 || to < from || to > 99 ||
+      bytes.size() != 2 + static_cast<std::size_t>(to - from + 1) * kCols * 2)
+    throw Error(errc::kInputPastEnd, file.string());
+  std::size_t i = 2;
+  for (int row = from; row <= to; ++row)
+    for (int col = 1; col <= kCols; ++col, i += 2)
+      ctx.console().setCell(row, col, Cell{static_cast<std::uint8_t>(bytes[i]), static_cast<std::uint8_t>(bytes[i + 1])});
+}
+
+void messageBox(Context& ctx, MessageBoxRequest& req) {
+  const int w = static_cast<int>(req.lines[0].size());
+  const int t = req.topRow == 0 ? 12 : req.topRow;
+  const int l = (80 - w) / 2;
+  const auto image = ctx.screenFile("MSG.SCR");
+  saveRowsToFile(ctx, image, t, t + 5);
+  std::uint8_t attr = makeAttr(14, 1);
+  if (req.alert) {
+    attr = makeAttr(15, 4);
+    warningBeep(ctx);
+  }
+  for (int row = t; row <= t + 4; ++row) ctx.console().fill(row, l, w + 2, ' ', attr);
+  shadow(ctx, t, l, w, 3);
+  for (int i = 0; i < 3; ++i) ctx.console().print(t + 1 + i, l + 1, req.lines[static_cast<std::size_t>(i)], attr);
+  if (req.autoClose) {
+    if (pauseForKey(ctx, std::chrono::seconds(2))) discardPendingInput(ctx);
+  } else {
+    waitForKey(ctx);
+  }
+  loadRowsFromFile(ctx, image);
+  std::error_code ec;
+  std::filesystem::remove(image, ec);
+  req = MessageBoxRequest{};
+}
+
+}  // namespace tabulon

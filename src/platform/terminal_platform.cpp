@@ -1,0 +1,499 @@
+#include "platform/terminal_platform.h"
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+#include "platform/cp437.h"
+#include "platform/errors.h"
+
+namespace tabulon {
+namespace {
+
+// --- state the signal handlers may touch: flags, the self-pipe and what the crash
+// path needs to give the terminal back without allocating.
+volatile sig_atomic_t gTerminateSignal = 0;
+volatile sig_atomic_t gResized = 0;
+volatile sig_atomic_t gStopRequested = 0;
+int gWakePipe[2] = {-1, -1};
+struct termios gOriginalTermios {};
+volatile sig_atomic_t gHaveOriginal = 0;
+volatile sig_atomic_t gLeaveAltScreen = 0;
+
+constexpr char kResetModes[] = "\x1b[?2026l\x1b[?1006l\x1b[?1000l\x1b[0m\x1b[?25h";
+constexpr char kLeaveAlt[] = "\x1b[?1049l";
+
+void wake() {
+  if (gWakePipe[1] >= 0) {
+    char c = 1;
+    [[maybe_unused]] auto n = ::write(gWakePipe[1], &c, 1);
+  }
+}
+
+void onTerminate(int sig) {
+  gTerminateSignal = sig;
+  wake();
+}
+void onResize(int) {
+  gResized = 1;
+  wake();
+}
+void onStop(int) {
+  gStopRequested = 1;
+  wake();
+}
+
+void onCrash(int sig) {
+  // Only async-signal-safe calls here.
+  [[maybe_unused]] auto n = ::write(STDOUT_FILENO, kResetModes, sizeof kResetModes - 1);
+  if (gLeaveAltScreen) n = ::write(STDOUT_FILENO, kLeaveAlt, sizeof kLeaveAlt - 1);
+  if (gHaveOriginal) ::tcsetattr(STDIN_FILENO, TCSANOW, &gOriginalTermios);
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);
+}
+
+constexpr int kTerminateSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+void installHandlers() {
+  struct sigaction sa {};
+  sigemptyset(&sa.sa_mask);
+  sa.sa_handler = onTerminate;
+  for (int s : kTerminateSignals) ::sigaction(s, &sa, nullptr);
+  sa.sa_handler = onResize;
+  ::sigaction(SIGWINCH, &sa, nullptr);
+  sa.sa_handler = onStop;
+  ::sigaction(SIGTSTP, &sa, nullptr);
+  sa.sa_handler = onCrash;
+  sa.sa_flags = SA_RESETHAND;
+  for (int s : kCrashSignals) ::sigaction(s, &sa, nullptr);
+}
+
+void defaultHandlers() {
+  for (int s : kTerminateSignals) ::signal(s, SIG_DFL);
+  for (int s : kCrashSignals) ::signal(s, SIG_DFL);
+  ::signal(SIGWINCH, SIG_DFL);
+  ::signal(SIGTSTP, SIG_DFL);
+}
+
+void writeAll(int fd, std::string_view s) {
+  while (!s.empty()) {
+    ssize_t n = ::write(fd, s.data(), s.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // a terminal that hung up takes nothing more
+    s.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+bool localeIsUtf8() {
+  const char* cs = ::nl_langinfo(CODESET);
+  return cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
+}
+
+std::filesystem::path programDirectory() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path() : exe.parent_path();
+}
+
+}  // namespace
+
+// --- the console: what is drawn, what the terminal shows, and the difference.
+class TerminalConsole final : public Console {
+ public:
+  explicit TerminalConsole(bool utf8) : utf8_(utf8) {}
+
+  void flush() override;
+  void invalidate() override { sentValid_ = false; }
+  void markShown() {
+    sent_ = cells();
+    sentValid_ = true;
+  }
+  void setTooSmall(bool small, int rows, int cols);
+  bool tooSmall() const { return tooSmall_; }
+  std::size_t bytes = 0;
+
+ private:
+  void put(const std::string& s) {
+    writeAll(STDOUT_FILENO, s);
+    bytes += s.size();
+  }
+  void appendGlyph(std::string& out, std::uint8_t ch) const {
+    if (utf8_) out += cp437::glyph(ch);
+    else out += cp437::asciiFallback(ch);
+  }
+  void appendAttr(std::string& out, std::uint8_t attr);
+
+  bool utf8_;
+  bool tooSmall_ = false;
+  CellGrid sent_{};
+  bool sentValid_ = false;
+  int termRow_ = 0, termCol_ = 0;  // 0: unknown
+  int termAttr_ = -1;              // -1: unknown
+  int termCursorVisible_ = -1;
+};
+
+void TerminalConsole::appendAttr(std::string& out, std::uint8_t attr) {
+  if (termAttr_ == attr) return;
+  // PC colour numbers have red and blue the other way round from ANSI.
+  auto ansi = [](int pc) { return (pc & 0b1010) | ((pc & 1) << 2) | ((pc >> 2) & 1); };
+  int fg = ansi(attr & 15), bg = ansi((attr >> 4) & 7);
+  bool blink = attr & 0x80;
+  out += "\x1b[";
+  if (termAttr_ < 0) out += "0;";
+  out += std::to_string(fg < 8 ? 30 + fg : 90 + fg - 8) + ";" + std::to_string(40 + bg);
+  if (termAttr_ < 0 || blink != bool(termAttr_ & 0x80)) out += blink ? ";5" : ";25";
+  out += "m";
+  termAttr_ = attr;
+}
+
+void TerminalConsole::flush() {
+  if (tooSmall_) return;
+  std::string out;
+  if (!sentValid_) {
+    out += "\x1b[0m\x1b[2J";
+    termAttr_ = -1;
+    termRow_ = termCol_ = 0;
+  }
+  const CellGrid& now = cells();
+  for (int r = 1; r <= kRows; ++r) {
+    for (int c = 1; c <= kCols; ++c) {
+      std::size_t i = static_cast<std::size_t>((r - 1) * kCols + (c - 1));
+      if (sentValid_ && now[i] == sent_[i]) continue;
+      if (termRow_ != r || termCol_ != c) {
+        out += "\x1b[" + std::to_string(r) + ";" + std::to_string(c) + "H";
+      }
+      appendAttr(out, now[i].attr);
+      appendGlyph(out, now[i].ch);
+      termRow_ = r;
+      // After column 80 the terminal waits to wrap: position it anew next time.
+      termCol_ = c < kCols ? c + 1 : 0;
+      sent_[i] = now[i];
+    }
+  }
+  sentValid_ = true;
+  int visible = cursorVisible() ? 1 : 0;
+  if (visible && (termRow_ != cursorRow() || termCol_ != cursorCol() || !out.empty())) {
+    out += "\x1b[" + std::to_string(cursorRow()) + ";" + std::to_string(cursorCol()) + "H";
+    termRow_ = cursorRow();
+    termCol_ = cursorCol();
+  }
+  if (visible != termCursorVisible_) {
+    out += visible ? "\x1b[?25h" : "\x1b[?25l";
+    termCursorVisible_ = visible;
+  }
+  if (out.empty()) return;
+  put("\x1b[?2026h" + out + "\x1b[?2026l");
+}
+
+void TerminalConsole::setTooSmall(bool small, int rows, int cols) {
+  if (small) {
+    std::string msg = "\x1b[0m\x1b[2J\x1b[H";
+    msg += utf8_ ? "Das Terminal ist zu klein f\xc3\xbcr TABULON: n\xc3\xb6tig sind 80 x 25 Zeichen"
+                 : "Das Terminal ist zu klein fuer TABULON: noetig sind 80 x 25 Zeichen";
+    msg += ", jetzt " + std::to_string(cols) + " x " + std::to_string(rows) + ".\r\n";
+    msg += utf8_ ? "Bitte das Fenster vergr\xc3\xb6\xc3\x9f" "ern." : "Bitte das Fenster vergroessern.";
+    put(msg);
+    termAttr_ = -1;
+    termRow_ = termCol_ = 0;
+  }
+  if (tooSmall_ && !small) sentValid_ = false;
+  tooSmall_ = small;
+}
+
+// --- the platform
+
+TerminalPlatform::TerminalPlatform(const std::optional<Handover>& inherited)
+    : console_(std::make_unique<TerminalConsole>(localeIsUtf8())), decoder_(localeIsUtf8()) {
+  if (::pipe2(gWakePipe, O_CLOEXEC | O_NONBLOCK) != 0) gWakePipe[0] = gWakePipe[1] = -1;
+  struct termios current {};
+  ::tcgetattr(STDIN_FILENO, &current);
+  if (inherited && inherited->origin.termios.size() == sizeof(struct termios)) {
+    origin_ = inherited->origin;
+    console_->setCells(inherited->cells);
+    console_->setCursor(inherited->cursorRow, inherited->cursorCol);
+    console_->showCursor(inherited->cursorVisible);
+    console_->markShown();
+  } else {
+    origin_.termios.assign(reinterpret_cast<const char*>(&current), sizeof current);
+    origin_.fileFlags = ::fcntl(STDIN_FILENO, F_GETFL);
+    origin_.altScreen = true;
+  }
+  std::memcpy(&gOriginalTermios, origin_.termios.data(), sizeof gOriginalTermios);
+  gHaveOriginal = 1;
+  gLeaveAltScreen = origin_.altScreen ? 1 : 0;
+  installHandlers();
+  setUp();
+  if (!inherited) writeAll(STDOUT_FILENO, "\x1b[?1049h");
+  checkSize();
+}
+
+TerminalPlatform::~TerminalPlatform() {
+  restore();
+  for (int& fd : gWakePipe)
+    if (fd >= 0) ::close(fd), fd = -1;
+}
+
+void TerminalPlatform::setUp() {
+  struct termios raw {};
+  std::memcpy(&raw, origin_.termios.data(), sizeof raw);
+  raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  raw.c_cflag = (raw.c_cflag & ~static_cast<tcflag_t>(CSIZE | PARENB)) | CS8;
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  writeAll(STDOUT_FILENO, "\x1b[?25l\x1b[?1000h\x1b[?1006h");
+  restored_ = false;
+}
+
+Platform TerminalPlatform::platform() { return Platform{*console_, *this, *this, *this, *this, *this}; }
+Console& TerminalPlatform::console() { return *console_; }
+std::size_t TerminalPlatform::bytesWritten() const { return console_->bytes; }
+
+void TerminalPlatform::restore() {
+  if (restored_) return;
+  restored_ = true;
+  writeAll(STDOUT_FILENO, kResetModes);
+  if (origin_.altScreen) writeAll(STDOUT_FILENO, kLeaveAlt);
+  // Swallow what the terminal still sends (mouse reports in flight), up to the answer
+  // to a cursor-position request, so nothing stray reaches the shell.
+  writeAll(STDOUT_FILENO, "\x1b[6n");
+  auto until = std::chrono::steady_clock::now() + Millis(200);
+  InputDecoder drain;
+  for (bool answered = false; !answered;) {
+    auto left = std::chrono::duration_cast<Millis>(until - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    struct pollfd pfd {STDIN_FILENO, POLLIN, 0};
+    if (::poll(&pfd, 1, static_cast<int>(left.count())) <= 0 || !(pfd.revents & POLLIN)) break;
+    char buf[512];
+    ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+    if (n <= 0) break;
+    for (const auto& e : drain.feed({buf, static_cast<std::size_t>(n)}))
+      if (e.kind == InputEvent::Kind::CursorReport) answered = true;
+  }
+  struct termios t {};
+  std::memcpy(&t, origin_.termios.data(), sizeof t);
+  ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &t);
+  if (origin_.fileFlags >= 0) ::fcntl(STDIN_FILENO, F_SETFL, origin_.fileFlags);
+  defaultHandlers();
+}
+
+void TerminalPlatform::checkSize() {
+  struct winsize ws {};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0) {
+    console_->setTooSmall(false, kRows, kCols);
+    return;
+  }
+  console_->setTooSmall(ws.ws_row < kRows || ws.ws_col < kCols, ws.ws_row, ws.ws_col);
+}
+
+void TerminalPlatform::suspend() {
+  console_->flush();
+  restore();
+  ::signal(SIGTSTP, SIG_DFL);
+  ::raise(SIGTSTP);
+  // Continued: take the terminal again and repaint everything.
+  installHandlers();
+  setUp();
+  if (origin_.altScreen) writeAll(STDOUT_FILENO, "\x1b[?1049h");
+  console_->invalidate();
+  checkSize();
+  console_->flush();
+}
+
+void TerminalPlatform::handleSignals() {
+  if (gWakePipe[0] >= 0) {
+    char buf[64];
+    while (::read(gWakePipe[0], buf, sizeof buf) > 0) {
+    }
+  }
+  if (gTerminateSignal) throw TerminalGone{gTerminateSignal};
+  if (gStopRequested) {
+    gStopRequested = 0;
+    suspend();
+  }
+  if (gResized) {
+    gResized = 0;
+    checkSize();
+    console_->flush();
+  }
+}
+
+void TerminalPlatform::decoded(const std::vector<InputEvent>& events) {
+  for (const auto& e : events) {
+    if (e.kind == InputEvent::Kind::Mouse) mouseReports_.push_back(e.mouse);
+    else if (e.kind == InputEvent::Kind::Key && e.key == "\x1a") suspend();
+    else if (e.kind == InputEvent::Kind::Key && !console_->tooSmall()) keys_.push_back(e.key);
+  }
+}
+
+bool TerminalPlatform::pump(std::optional<Millis> timeout) {
+  for (;;) {
+    handleSignals();
+    auto now = std::chrono::steady_clock::now();
+    constexpr Millis kEscWait{25};
+    int waitMs = timeout ? static_cast<int>(timeout->count()) : -1;
+    if (decoder_.pending()) {
+      auto sinceLast = std::chrono::duration_cast<Millis>(now - lastByte_);
+      if (sinceLast >= kEscWait) {
+        decoded(decoder_.timeout());
+        return true;
+      }
+      int escLeft = static_cast<int>((kEscWait - sinceLast).count());
+      if (waitMs < 0 || escLeft < waitMs) waitMs = escLeft;
+    }
+    struct pollfd pfd[2] = {{STDIN_FILENO, POLLIN, 0}, {gWakePipe[0], POLLIN, 0}};
+    int r = ::poll(pfd, gWakePipe[0] >= 0 ? 2 : 1, waitMs);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) throw TerminalGone{0};
+    if (pfd[1].revents & POLLIN) continue;  // a signal: handled at the top
+    if (pfd[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+      char buf[4096];
+      ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (n <= 0) throw TerminalGone{0};
+      lastByte_ = std::chrono::steady_clock::now();
+      decoded(decoder_.feed({buf, static_cast<std::size_t>(n)}));
+      return true;
+    }
+    if (r == 0) {
+      if (decoder_.pending()) continue;  // the Esc wait ran out: resolve at the top
+      return false;
+    }
+  }
+}
+
+Key TerminalPlatform::take() {
+  // Whatever a program drew before it looks for a key is shown, even when a key was
+  // typed ahead.
+  console_->flush();
+  if (keys_.empty()) pump(Millis(0));
+  if (keys_.empty()) return {};
+  Key k = keys_.front();
+  keys_.pop_front();
+  return k;
+}
+
+bool TerminalPlatform::waitForInput(std::optional<Millis> timeout) {
+  console_->flush();
+  auto deadline = timeout ? std::optional(std::chrono::steady_clock::now() + *timeout) : std::nullopt;
+  for (;;) {
+    if (!keys_.empty() || !mouseReports_.empty()) return true;
+    std::optional<Millis> left;
+    if (deadline) {
+      left = std::chrono::duration_cast<Millis>(*deadline - std::chrono::steady_clock::now());
+      if (left->count() <= 0) return false;
+    }
+    pump(left);
+  }
+}
+
+void TerminalPlatform::clearTypeAhead() {
+  pump(Millis(0));
+  keys_.clear();
+}
+
+int TerminalPlatform::reset() {
+  model_.reset();
+  return 3;
+}
+
+bool TerminalPlatform::applyOneMouseReport(bool stopAtPress) {
+  if (mouseReports_.empty()) return false;
+  MouseReport r = mouseReports_.front();
+  mouseReports_.pop_front();
+  model_.apply(r);
+  return !(stopAtPress && r.pressed);
+}
+
+MousePressInfo TerminalPlatform::pressInfo(int button) {
+  pump(Millis(0));
+  // A press and its release often arrive together: show the press first, as a
+  // driver asked while the button is down would.
+  while (applyOneMouseReport(true)) {
+  }
+  return model_.pressInfo(button);
+}
+
+MousePressInfo TerminalPlatform::waitRelease(int button) {
+  for (;;) {
+    while (model_.state() != 0 && applyOneMouseReport(false)) {
+    }
+    if (model_.state() == 0) return model_.pressInfo(button);
+    console_->flush();
+    pump(std::nullopt);
+  }
+}
+
+int TerminalPlatform::secondsSinceMidnight() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm {};
+  ::localtime_r(&t, &tm);
+  return tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec;
+}
+
+Date TerminalPlatform::today() {
+  // TABULON_TODAY=YYYY-MM-DD stands in for the system date (for trying out seasons).
+  if (const char* fixed = std::getenv("TABULON_TODAY")) {
+    int y = 0, m = 0, d = 0;
+    if (std::sscanf(fixed, "%4d-%2d-%2d", &y, &m, &d) == 3 && m >= 1 && m <= 12 && d >= 1 && d <= 31 && y > 1900)
+      return Date{d, m, y};
+  }
+  std::time_t t = std::time(nullptr);
+  std::tm tm {};
+  ::localtime_r(&t, &tm);
+  return Date{tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900};
+}
+
+void TerminalPlatform::tone(int, int) {
+  // The terminal has one bell; the two tones of a beep ring it once.
+  auto now = std::chrono::steady_clock::now();
+  if (now - lastBell_ < Millis(300)) return;
+  lastBell_ = now;
+  writeAll(STDOUT_FILENO, "\a");
+}
+
+void TerminalPlatform::switchTo(const std::string& program, const std::string& blockBytes, const Console& c) {
+  bool plainName = !program.empty() && program.size() <= 8;
+  for (char ch : program) plainName = plainName && ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'));
+  if (!plainName) throw Error(errc::kFileNotFound, program);
+  const auto path = programDirectory() / program;
+  if (::access(path.c_str(), X_OK) != 0) throw Error(errc::kFileNotFound, program);
+  console_->flush();
+  Handover h;
+  h.blockBytes = blockBytes;
+  h.cells = c.cells();
+  h.cursorRow = c.cursorRow();
+  h.cursorCol = c.cursorCol();
+  h.cursorVisible = c.cursorVisible();
+  h.origin = origin_;
+  const auto file = writeHandoverFile(h);
+  ::setenv(kHandoverEnv, file.c_str(), 1);
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  defaultHandlers();
+  if (origin_.fileFlags >= 0) ::fcntl(STDIN_FILENO, F_SETFL, origin_.fileFlags & ~O_NONBLOCK);
+  std::string arg0 = program;
+  char* argv[] = {arg0.data(), nullptr};
+  ::execv(path.c_str(), argv);
+  ::unlink(file.c_str());
+  ::unsetenv(kHandoverEnv);
+  installHandlers();
+  throw Error(errc::kFileNotFound, program);
+}
+
+}  // namespace tabulon

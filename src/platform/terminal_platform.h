@@ -1,0 +1,79 @@
+// The real platform: a terminal on standard input and output, in raw mode.
+#pragma once
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/handover_file.h"
+#include "platform/input_decoder.h"
+#include "platform/platform.h"
+
+namespace tabulon {
+
+// Thrown out of a wait when the program must end: a termination signal or the
+// terminal hung up. main() catches it, restores the terminal and exits.
+struct TerminalGone {
+  int signal = 0;  // 0: hang-up
+};
+
+class TerminalConsole;
+
+class TerminalPlatform final : public Keyboard, public MouseDriver, public Clock, public Tone, public ProgramSwitch {
+ public:
+  // Takes over the terminal on fd 0/1. `inherited` comes from the previous program.
+  explicit TerminalPlatform(const std::optional<Handover>& inherited);
+  ~TerminalPlatform() override;
+
+  Platform platform();
+  Console& console();
+
+  // Gives the terminal back exactly as it was found. Safe to call more than once.
+  void restore();
+
+  bool waitForInput(std::optional<Millis> timeout) override;
+  void clearTypeAhead() override;
+  int reset() override;
+  void show() override {}
+  void hide() override {}
+  void setPosition(int, int) override {}
+  MousePressInfo pressInfo(int button) override;
+  MousePressInfo waitRelease(int button) override;
+  std::chrono::steady_clock::time_point now() override { return std::chrono::steady_clock::now(); }
+  int secondsSinceMidnight() override;
+  Date today() override;
+  void tone(int hertz, int ticks) override;
+  [[noreturn]] void switchTo(const std::string& program, const std::string& blockBytes,
+                             const Console& console) override;
+
+  // Bytes written to the terminal so far (for measuring flush).
+  std::size_t bytesWritten() const;
+
+ protected:
+  Key take() override;
+
+ private:
+  // Reads what the terminal sent; with a timeout, waits for it first. Returns
+  // false on timeout.
+  bool pump(std::optional<Millis> timeout);
+  void handleSignals();
+  void suspend();
+  void checkSize();
+  void decoded(const std::vector<InputEvent>& events);
+  void setUp();
+  bool applyOneMouseReport(bool stopAtPress);
+
+  std::unique_ptr<TerminalConsole> console_;
+  InputDecoder decoder_;
+  std::deque<Key> keys_;
+  std::deque<MouseReport> mouseReports_;
+  MouseModel model_;
+  TerminalOrigin origin_;
+  bool restored_ = false;
+  bool ownAltScreen_ = false;
+  std::chrono::steady_clock::time_point lastByte_{};
+  std::chrono::steady_clock::time_point lastBell_{};
+};
+
+}  // namespace tabulon

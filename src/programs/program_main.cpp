@@ -1,0 +1,65 @@
+#include "programs/program_main.h"
+
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "platform/errors.h"
+#include "platform/handover_file.h"
+#include "platform/terminal_platform.h"
+
+namespace tabulon {
+
+int programMain(int argc, char** argv, const char* name, const char* purpose, const ProgramEntry& entry) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0) {
+      std::cout << "Aufruf: " << name << " [--help | --version]\n\n" << purpose
+                << "\n\nDas Programm l\xc3\xa4uft im Terminal (mindestens 80 x 25 Zeichen) im aktuellen\n"
+                   "Verzeichnis, das KONFIG.DAT und den Ordner DATEN enth\xc3\xa4lt.\n"
+                   "Hilfe im Programm: F1 (oder F12, wo das Terminal F1 selbst belegt).\n";
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::cout << name << " 2.5\n";
+      return 0;
+    }
+    std::cerr << name << ": unbekannte Option '" << argv[i] << "' (siehe --help)\n";
+    return 2;
+  }
+  const char* term = std::getenv("TERM");
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO) || !term || !*term || std::strcmp(term, "dumb") == 0) {
+    std::cerr << name << ": braucht ein Terminal (Standardein- und -ausgabe an einem Terminal, TERM gesetzt)\n";
+    return 1;
+  }
+  std::setlocale(LC_CTYPE, "");
+  std::optional<Handover> inherited = takeHandoverFile();
+  HandoverBlock block;
+  if (inherited) {
+    if (auto b = decodeBlock(inherited->blockBytes)) block = *b;
+    else inherited.reset();  // a damaged block counts as none, console and all
+  }
+  std::filesystem::path dir = std::filesystem::current_path();
+  int status = 0;
+  {
+    TerminalPlatform terminal(inherited);
+    Platform platform = terminal.platform();
+    try {
+      entry(platform, std::move(block), dir);
+      platform.console.flush();
+    } catch (const TerminalGone& gone) {
+      terminal.restore();
+      status = gone.signal ? 128 + gone.signal : 129;
+    } catch (const std::exception& e) {
+      terminal.restore();
+      std::cerr << name << ": " << e.what() << "\n";
+      status = 70;
+    }
+  }
+  return status;
+}
+
+}  // namespace tabulon

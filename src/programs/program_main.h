@@ -1,0 +1,16 @@
+// What both programs do around their own work: command line, terminal checks, the
+// real platform, the hand-over block from the previous program, a clean way out.
+#pragma once
+#include <filesystem>
+#include <functional>
+
+#include "framework/handover_block.h"
+#include "platform/platform.h"
+
+namespace tabulon {
+
+using ProgramEntry = std::function<void(Platform&, HandoverBlock, const std::filesystem::path&)>;
+
+int programMain(int argc, char** argv, const char* name, const char* purpose, const ProgramEntry& entry);
+
+}  // namespace tabulon

@@ -1,0 +1,118 @@
+#include "framework/frame.h"
+
+#include "platform/errors.h"
+#include "support/fixture.h"
+
+namespace tabulon {
+namespace {
+
+using test::Fixture;
+
+TEST(ErrorMessage, LinesForOwnTextsAndOtherNumbers) {
+  struct Case { int number; std::string line1, line2; };
+  const Case cases[] = {
+      {5, "FEHLER NR.  5              ", ""},
+      {9, "FEHLER NR.  9              ", "DATEIOBERGRENZE ERREICHT !!"},
+      {25, "FEHLER NR.  25              ", "GER\x8e" "T NICHT BEREIT !!"},
+      {27, "FEHLER NR.  27              ", "PAPIER ZU ENDE !!"},
+      {53, "FEHLER NR.  53              ", "DATEI NICHT GEFUNDEN !!"},
+      {61, "FEHLER NR.  61              ", ""},
+  };
+  for (const auto& c : cases) {
+    auto lines = errorMessageLines(c.number);
+    EXPECT_EQ(lines[0], c.line1) << c.number;
+    EXPECT_EQ(lines[1], c.line2) << c.number;
+    EXPECT_EQ(lines[2], "Taste ...") << c.number;
+  }
+  EXPECT_EQ(errorMessageLines(5)[0].size(), 27u);
+}
+
+TEST(ErrorMessage, BeepsTwiceWithSoundAndNeverWithout) {
+  Fixture f;
+  f.mem.key("a");
+  showErrorMessage(f.ctx, 53);
+  EXPECT_EQ(f.mem.beeps(), 2);  // the handler's and the alarm box's
+  Fixture quiet;
+  quiet.ctx.block.configNumbers[1] = 0;
+  quiet.mem.key("a");
+  showErrorMessage(quiet.ctx, 53);
+  EXPECT_TRUE(quiet.mem.tones.empty());
+}
+
+TEST(ErrorMessage, StillShownWhenTheScreenFileDirectoryIsMissing) {
+  Fixture f;
+  f.ctx.block.configTexts[4] = "FEHLT/";
+  bool shown = false;
+  f.mem.onInput = [&] { shown = shown || f.row(13).find("FEHLER NR.  53") != std::string::npos; };
+  f.mem.key("a");
+  showErrorMessage(f.ctx, 53);
+  EXPECT_TRUE(shown);
+}
+
+TEST(StartGuard, RedScreenThenYellowOnBlueWhenStartedByHand) {
+  Fixture f{HandoverBlock{}};
+  std::vector<std::string> seen;
+  f.mem.onInput = [&] {
+    if (seen.empty())
+      for (int r = 8; r <= 18; ++r) seen.push_back(f.row(r, 29, 61) + "|" + f.attrs(r, 29, 30) + " " + f.attrs(r, 60, 61));
+  };
+  f.mem.key("q");
+  EXPECT_FALSE(startGuard(f.ctx));
+  ASSERT_EQ(seen.size(), 11u);
+  EXPECT_EQ(seen[0], std::string(33, ' ') + "|07 07 07 07");
+  auto line = [](const std::string& text, int width) { return " " + text + std::string(32 - width, ' ') + "|07 4f 4f 07"; };
+  EXPECT_EQ(seen[2], line(" Kein Startfile !! ", 19));
+  EXPECT_EQ(seen[5], line(" Programmstart mit TABULON.EXE ", 31));
+  EXPECT_EQ(seen[8], line(" Taste drücken ... ", 19));
+  EXPECT_EQ(seen[9], std::string(33, ' ') + "|07 4f 4f 07");
+  EXPECT_EQ(seen[10], std::string(33, ' ') + "|07 07 07 07");
+  for (int r = 1; r <= kRows; ++r) EXPECT_EQ(f.attrs(r, 1, 1), "1e") << r;
+  EXPECT_EQ(test::screenText(f.mem.console), test::screenText(Console{}));
+  EXPECT_TRUE(f.mem.scriptEmpty());
+}
+
+TEST(StartGuard, AMouseClickCountsAsTheKey) {
+  Fixture f{HandoverBlock{}};
+  f.ctx.block.mouseButtons = 2;
+  f.mem.click(3, 3);
+  EXPECT_FALSE(startGuard(f.ctx));
+}
+
+TEST(StartGuard, PassesWithAFilledBlock) {
+  Fixture f;
+  EXPECT_TRUE(startGuard(f.ctx));
+  EXPECT_EQ(f.row(10), std::string(80, ' '));
+}
+
+TEST(ProgramSwitch, HandsOverTheBlockAndTheConsole) {
+  Fixture f;
+  f.ctx.block.moduleCode = 22;
+  f.ctx.block.helpTopic = "ergausg";
+  f.mem.console.print(1, 19, " ERGEBNISSE AUSGEBEN ", 0x4F);
+  try {
+    switchProgram(f.ctx, "R");
+    FAIL();
+  } catch (const SwitchRequested& s) {
+    EXPECT_EQ(s.program, "R");
+    EXPECT_EQ(decodeBlock(s.blockBytes), f.ctx.block);
+    EXPECT_EQ(s.cells, f.mem.console.cells());
+  }
+}
+
+TEST(ProgramSwitch, AMissingProgramIsError53AndTheModuleGoesOn) {
+  Fixture f;
+  f.mem.installedPrograms = {"R"};
+  try {
+    switchProgram(f.ctx, "TOTO");
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), 53);
+  }
+  // A module whose launcher is gone tells the user and ends instead of looping.
+  f.mem.key("a");
+  moduleNormalEnd(f.ctx);
+  EXPECT_EQ(f.mem.switchFailures, (std::vector<std::string>{"TOTO", "TABULON"}));
+}
+
+}  // namespace
+}  // namespace tabulon
