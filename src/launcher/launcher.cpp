@@ -4,8 +4,9 @@
 
 namespace tabulon {
 
-void runLauncher(Platform& platform, HandoverBlock block, const std::filesystem::path& programDir) {
+ProgramOutcome runLauncher(Platform& platform, HandoverBlock block, const std::filesystem::path& programDir) {
   Context ctx(platform, std::move(block), programDir);
+  return {};
 }
 
 }  // namespace tabulon

@@ -3,10 +3,11 @@
 #include <filesystem>
 
 #include "framework/handover_block.h"
+#include "framework/outcome.h"
 #include "platform/platform.h"
 
 namespace tabulon {
 
-void runLauncher(Platform& platform, HandoverBlock block, const std::filesystem::path& programDir);
+ProgramOutcome runLauncher(Platform& platform, HandoverBlock block, const std::filesystem::path& programDir);
 
 }  // namespace tabulon

@@ -1,6 +1,7 @@
 #include "platform/memory_platform.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/errors.h"
 
@@ -48,6 +49,7 @@ Key MemoryPlatform::take() {
   if (keyQueue_.empty()) return {};
   Key k = keyQueue_.front();
   keyQueue_.pop_front();
+  keySinceMousePoll_ = true;
   return k;
 }
 
@@ -87,6 +89,10 @@ int MemoryPlatform::reset() {
 // Reports are applied as the real terminal applies them: up to the next press, so a
 // press and its release never fall together into one question to the driver.
 MousePressInfo MemoryPlatform::pressInfo(int button) {
+  // A loop that got a key in this round sees the mouse as it was: a later click waits
+  // for the next round instead of overriding the key.
+  const bool keyThisRound = std::exchange(keySinceMousePoll_, false);
+  if (keyThisRound) return model_.pressInfo(button);
   if (mouseQueue_.empty() && !script_.empty() && script_.front().kind == Event::Kind::Mouse) deliverOne();
   while (!mouseQueue_.empty()) {
     MouseReport r = mouseQueue_.front();

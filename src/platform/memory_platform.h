@@ -95,6 +95,7 @@ class MemoryPlatform final : public Keyboard, public MouseDriver, public Clock, 
   std::deque<Key> keyQueue_;
   std::deque<MouseReport> mouseQueue_;
   MouseModel model_;
+  bool keySinceMousePoll_ = false;
   Millis elapsed_{0};
   int startSeconds_ = 12 * 3600;
   Date today_{22, 12, 2026};

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/errors.h"
@@ -384,6 +385,7 @@ Key TerminalPlatform::take() {
   if (keys_.empty()) return {};
   Key k = keys_.front();
   keys_.pop_front();
+  keySinceMousePoll_ = true;
   return k;
 }
 
@@ -420,6 +422,9 @@ bool TerminalPlatform::applyOneMouseReport(bool stopAtPress) {
 }
 
 MousePressInfo TerminalPlatform::pressInfo(int button) {
+  // A loop that got a key in this round sees the mouse as it was: a click that came
+  // with it waits for the next round instead of overriding the key.
+  if (std::exchange(keySinceMousePoll_, false)) return model_.pressInfo(button);
   pump(Millis(0));
   // A press and its release often arrive together: show the press first, as a
   // driver asked while the button is down would.

@@ -69,6 +69,7 @@ class TerminalPlatform final : public Keyboard, public MouseDriver, public Clock
   std::deque<Key> keys_;
   std::deque<MouseReport> mouseReports_;
   MouseModel model_;
+  bool keySinceMousePoll_ = false;
   TerminalOrigin origin_;
   bool restored_ = false;
   bool ownAltScreen_ = false;

@@ -44,12 +44,14 @@ int programMain(int argc, char** argv, const char* name, const char* purpose, co
   }
   std::filesystem::path dir = std::filesystem::current_path();
   int status = 0;
+  ProgramOutcome outcome;
   {
     TerminalPlatform terminal(inherited);
     Platform platform = terminal.platform();
     try {
-      entry(platform, std::move(block), dir);
+      outcome = entry(platform, std::move(block), dir);
       platform.console.flush();
+      status = outcome.status;
     } catch (const TerminalGone& gone) {
       terminal.restore();
       status = gone.signal ? 128 + gone.signal : 129;
@@ -59,6 +61,8 @@ int programMain(int argc, char** argv, const char* name, const char* purpose, co
       status = 70;
     }
   }
+  // Said after the terminal is back, so it stays readable in the shell.
+  if (!outcome.message.empty()) std::cerr << name << ": " << outcome.message << "\n";
   return status;
 }
 

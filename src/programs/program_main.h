@@ -6,10 +6,11 @@
 
 #include "framework/handover_block.h"
 #include "platform/platform.h"
+#include "framework/outcome.h"
 
 namespace tabulon {
 
-using ProgramEntry = std::function<void(Platform&, HandoverBlock, const std::filesystem::path&)>;
+using ProgramEntry = std::function<ProgramOutcome(Platform&, HandoverBlock, const std::filesystem::path&)>;
 
 int programMain(int argc, char** argv, const char* name, const char* purpose, const ProgramEntry& entry);
 

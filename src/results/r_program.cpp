@@ -6,13 +6,14 @@
 
 namespace tabulon {
 
-void runResults(Platform& platform, HandoverBlock block, const std::filesystem::path& programDir) {
+ProgramOutcome runResults(Platform& platform, HandoverBlock block, const std::filesystem::path& programDir) {
   Context ctx(platform, std::move(block), programDir);
   bindHelpKey(ctx);
-  if (!startGuard(ctx)) return;
+  if (!startGuard(ctx)) return {};
   ctx.block.helpTopic = "ergausg";
   backgroundRedraw(ctx);
   moduleNormalEnd(ctx);
+  return {};
 }
 
 }  // namespace tabulon

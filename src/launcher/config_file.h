@@ -1,0 +1,23 @@
+// KONFIG.DAT: the configuration the launcher loads into the hand-over block once a run.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "framework/handover_block.h"
+
+namespace tabulon {
+
+inline constexpr const char* kConfigFile = "KONFIG.DAT";
+
+struct ConfigFault {
+  int errorNumber = 0;  // 0: no fault
+  std::string what;     // for the line on standard error
+};
+
+// Reads the entries into `block` (entryCount, configNumbers, configTexts). Entries
+// read before a fault stay loaded. A count above 11, a text where a number belongs, a
+// number beyond 16 bits and a file ending early are faults; so is a colour scheme in
+// entry 5 that is not five characters, since no menu can be drawn without it.
+ConfigFault readConfig(std::string_view bytes, HandoverBlock& block);
+
+}  // namespace tabulon

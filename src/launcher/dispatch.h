@@ -1,0 +1,35 @@
+// What each choice of the main menu starts, and the end of the launcher.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "framework/context.h"
+
+namespace tabulon {
+
+enum class Function {
+  SeasonFile, ResultsEntry, ResultsOutput, LeagueTable, SeasonStatistics, OverallStatistics,
+  Configure, PointDeduction, SeasonInfo, Manual, ChampionsLeague, TotoGame, BottomLeftCorner
+};
+
+struct DispatchEntry {
+  const char* title;   // nullptr: no module title
+  bool background;     // background redraw before the switch
+  std::optional<std::int16_t> code;  // nullopt: moduleCode unchanged
+  const char* program;
+};
+
+const DispatchEntry& dispatchEntry(Function f);
+
+// 66 blanks from column 15 of row 1 in the normal colours, then the title at column 19.
+void writeModuleTitle(Context& ctx, const std::string& title);
+
+// Writes title and code and switches. Returns only by throwing (Error 53 when the
+// program is not there).
+[[noreturn]] void dispatch(Context& ctx, Function f);
+
+// Cleans the screen-file directory, shows the title screen for small configurations,
+// clears the screen in the colours of the first start.
+void shutdown(Context& ctx);
+
+}  // namespace tabulon

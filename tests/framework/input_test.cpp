@@ -1,0 +1,169 @@
+#include "framework/input.h"
+
+#include "framework/background.h"
+#include "support/fixture.h"
+
+namespace tabulon {
+namespace {
+
+using test::Fixture;
+using namespace std::chrono_literals;
+
+TEST(MousePoll, HeldLeftButtonIsReportedAtItsPressCellAfterRelease) {
+  Fixture f;
+  f.mem.press(5, 10);
+  f.mem.pause(3s);
+  f.mem.release(7, 12);
+  mousePoll(f.ctx);
+  EXPECT_TRUE(f.ctx.mouse.clicked);
+  EXPECT_EQ(f.ctx.mouse.row, 5);
+  EXPECT_EQ(f.ctx.mouse.col, 10);
+  EXPECT_EQ(f.ctx.mouse.cellCode, 510);
+  EXPECT_TRUE(f.mem.scriptEmpty());
+  mousePoll(f.ctx);
+  EXPECT_FALSE(f.ctx.mouse.clicked);
+  EXPECT_EQ(f.ctx.mouse.cellCode, 0);
+}
+
+TEST(MousePoll, RightButtonByMode) {
+  struct Case { int mode; bool rightEsc; const char* key; int cellCode; };
+  // Any other mode reports the position the driver gives for the button asked last
+  // (the left one), and no click.
+  const Case cases[] = {{10, false, "", 0}, {11, true, "\x1b", 307}, {13, false, "", 101}};
+  for (const auto& c : cases) {
+    Fixture f;
+    f.ctx.block.configNumbers[6] = static_cast<std::int16_t>(c.mode);
+    f.mem.click(3, 7, MouseButton::Right);
+    mousePoll(f.ctx);
+    EXPECT_EQ(f.ctx.mouse.rightEsc, c.rightEsc) << "mode " << c.mode;
+    EXPECT_FALSE(f.ctx.mouse.clicked) << "mode " << c.mode;
+    EXPECT_EQ(f.ctx.currentKey, c.key) << "mode " << c.mode;
+    EXPECT_EQ(f.ctx.mouse.cellCode, c.cellCode) << "mode " << c.mode;
+    if (c.mode != 13) EXPECT_TRUE(f.mem.scriptEmpty()) << "mode " << c.mode;
+  }
+}
+
+TEST(MousePoll, NoMouseMeansNoClicks) {
+  Fixture f;
+  f.ctx.block.mouseButtons = 0;
+  f.mem.click(3, 7);
+  mousePoll(f.ctx);
+  EXPECT_FALSE(f.ctx.mouse.clicked);
+}
+
+TEST(WaitForKey, LowerCasesKeysAndTakesAClickAsEnter) {
+  Fixture f;
+  f.mem.type("Q");
+  f.mem.key(extendedKey('H'));
+  f.mem.click(4, 4);
+  EXPECT_EQ(waitForKey(f.ctx), "q");
+  EXPECT_EQ(waitForKey(f.ctx), extendedKey('h'));
+  EXPECT_EQ(waitForKey(f.ctx), "\r");
+}
+
+TEST(WaitForKey, AltHStoresTheBackgroundPictureAndWaitsOn) {
+  Fixture f;
+  f.mem.console.print(2, 1, "Zeile zwei", 0x1E);
+  f.mem.console.print(24, 80, "X", 0x1E);
+  f.mem.key(keys::kAltH);
+  f.mem.pause(3s);  // the confirmation closes by itself after two seconds
+  f.mem.type("z");
+  EXPECT_EQ(waitForKey(f.ctx), "z");
+  const std::string pic = f.dir.read("HINTERGR.BLD");
+  ASSERT_EQ(pic.size(), 23u * 82u);
+  EXPECT_EQ(pic.substr(0, 10), "Zeile zwei");
+  EXPECT_EQ(pic.substr(80, 2), "\r\n");
+  EXPECT_EQ(pic.substr(22 * 82 + 79, 3), "X\r\n");
+}
+
+TEST(AfterHelpFilter, EscWithinTwoSecondsIsDiscardedAnotherKeyMakesTheNextEscCount) {
+  struct Case { std::vector<Key> keys; std::chrono::seconds gap; Key expected; };
+  const Case cases[] = {
+      {{keys::kEsc, "a"}, 1s, "a"},                   // Esc right after help: gone
+      {{keys::kEsc, keys::kEsc, "a"}, 1s, "a"},       // and again within 2 s
+      {{keys::kDown, keys::kEsc}, 1s, keys::kDown},   // other key counts, clears the marker
+      {{keys::kEsc, "b"}, 3s, "b"},                   // first Esc after 2 s is still discarded
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    f.ctx.afterHelp = {kHilfe, f.mem.secondsSinceMidnight()};
+    f.mem.pause(c.gap);
+    f.mem.keys(c.keys);
+    EXPECT_EQ(standardKeyRead(f.ctx, nullptr), c.expected);
+  }
+  Fixture f;
+  f.ctx.afterHelp = {kHilfe, f.mem.secondsSinceMidnight()};
+  f.mem.keys({keys::kDown, keys::kEsc});
+  EXPECT_EQ(standardKeyRead(f.ctx, nullptr), keys::kDown);
+  EXPECT_EQ(standardKeyRead(f.ctx, nullptr), keys::kEsc);
+}
+
+TEST(NumericEntry, ThreeDigitFieldWithBackspaceEscAndEmptyEnter) {
+  struct Case { std::vector<Key> keys; int value; bool cancelled; int beeps; };
+  const Case cases[] = {
+      {{"1", "2", "3", keys::kBackspace, keys::kEnter}, 1, false, 1},
+      {{"1", "2", keys::kEnter}, 12, false, 0},
+      {{"4", keys::kEsc}, 0, true, 0},
+      {{keys::kEnter}, 0, false, 0},
+      {{"x", keys::kBackspace, "7", keys::kEnter}, 7, false, 2},
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    f.mem.keys(c.keys);
+    NumericEntryRequest req{10, 20, 3};
+    numericEntry(f.ctx, req);
+    EXPECT_EQ(req.value, c.value);
+    EXPECT_EQ(req.cancelled, c.cancelled);
+    EXPECT_EQ(f.mem.beeps(), c.beeps);
+  }
+}
+
+TEST(NumericEntry, DrawsDigitsWhiteOnBlueAndTheCursorBlinking) {
+  Fixture f;
+  f.mem.console.fill(10, 1, 80, ' ', makeAttr(7, 2));
+  std::vector<std::string> shots;
+  f.mem.onInput = [&] { shots.push_back(f.row(10, 20, 23) + "|" + f.attrs(10, 20, 23)); };
+  f.mem.keys({"4", "2", keys::kEnter});
+  NumericEntryRequest req{10, 20, 3};
+  numericEntry(f.ctx, req);
+  ASSERT_GE(shots.size(), 3u);
+  EXPECT_EQ(shots.front(), "_   |9f 2e 27 27");
+  EXPECT_EQ(shots.back(), "42  |1f 1f 27 27");
+  EXPECT_EQ(req.value, 42);
+}
+
+TEST(Background, PlainPatternWhenSwitchedOffAndPictureInGreyOnBlue) {
+  Fixture f;
+  f.dir.write("HINTERGR.BLD", std::string(80, 'a') + "\r\n" + "kurz\r\n" + "weiter\r\n");
+  f.mem.console.fill(25, 1, 80, 'Z', 0x4F);
+  backgroundRedraw(f.ctx);  // the fixture's block has the picture switched off
+  EXPECT_EQ(f.row(2, 1, 3), "▒▒▒");
+  EXPECT_EQ(f.attrs(2, 1, 1), "0f");  // normal colours of "sdoso": 15 on 0
+  EXPECT_EQ(f.row(25), std::string(80, ' '));
+  f.ctx.block.configNumbers[9] = 1;
+  f.mem.console.fill(25, 1, 80, 'Z', 0x4F);
+  backgroundRedraw(f.ctx);
+  EXPECT_EQ(f.row(2), std::string(80, 'a'));
+  EXPECT_EQ(f.row(3, 1, 11), "kurzweiter▒");  // a short line goes on in the same row
+  EXPECT_EQ(f.attrs(3, 1, 1), "17");
+  EXPECT_EQ(f.row(25, 1, 1), "Z");  // the picture leaves row 25 alone
+  std::filesystem::remove(f.dir.path() / "HINTERGR.BLD");
+  backgroundRedraw(f.ctx);
+  EXPECT_EQ(f.row(3, 1, 3), "▒▒▒");
+}
+
+TEST(Background, OverlongPictureStopsAtRow24) {
+  Fixture f;
+  f.ctx.block.configNumbers[9] = 1;
+  std::string pic;
+  for (int i = 0; i < 40; ++i) pic += std::string(100, static_cast<char>('A' + i % 26)) + "\r\n";
+  f.dir.write("HINTERGR.BLD", pic);
+  f.mem.console.fill(25, 1, 80, 'Z', 0x4F);
+  backgroundRedraw(f.ctx);
+  EXPECT_EQ(f.row(2), std::string(80, 'A'));
+  EXPECT_EQ(f.row(3, 1, 21), std::string(20, 'A') + "B");
+  EXPECT_EQ(f.row(25), std::string(80, 'Z'));
+}
+
+}  // namespace
+}  // namespace tabulon
