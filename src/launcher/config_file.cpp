@@ -1,0 +1,35 @@
+#include "launcher/config_file.h"
+
+#include "framework/list_items.h"
+#include "platform/errors.h"
+
+namespace tabulon {
+
+ConfigFault readConfig(std::string_view bytes, HandoverBlock& block) {
+  ListItemReader in(bytes);
+  auto number = [&](const std::string& what, std::int16_t& into) -> ConfigFault {
+    if (in.atEnd()) return {errc::kInputPastEnd, "endet vor " + what};
+    auto n = in.number();
+    if (!n) return {errc::kTypeMismatch, what + ": keine Zahl von -32768 bis 32767"};
+    into = *n;
+    return {};
+  };
+  std::int16_t count = 0;
+  if (auto f = number("der Anzahl der Eintr\xc3\xa4ge", count); f.errorNumber) return f;
+  if (count < 0 || count > kConfigEntries)
+    return {errc::kIndexOutOfRange, "Anzahl der Eintr\xc3\xa4ge " + std::to_string(count) + " (erlaubt: 0 bis 11)"};
+  block.entryCount = count;
+  for (int k = 1; k <= count; ++k) {
+    const std::string entry = "Eintrag " + std::to_string(k);
+    if (auto f = number(entry, block.configNumbers[k]); f.errorNumber) return f;
+    if (in.atEnd()) return {errc::kInputPastEnd, "endet vor dem Text von " + entry};
+    auto t = in.text();
+    if (!t) return {errc::kInputPastEnd, "Text von " + entry + " ohne schlie\xc3\x9f" "endes Anf\xc3\xbchrungszeichen"};
+    block.configTexts[k] = t->substr(0, kMaxBlockText);
+  }
+  if (count < 5 || block.configTexts[5].size() != 5)
+    return {errc::kBadConfig, "Eintrag 5 braucht ein Farbschema aus f\xc3\xbcnf Zeichen"};
+  return {};
+}
+
+}  // namespace tabulon

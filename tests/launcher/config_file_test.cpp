@@ -1,0 +1,50 @@
+#include "launcher/config_file.h"
+
+#include <gtest/gtest.h>
+
+namespace tabulon {
+namespace {
+
+TEST(ConfigFile, ReadsEntriesInListSyntax) {
+  const std::string file =
+      "11\r\n1,\"\"\r\n  0,  \"LPT1\"\r\n0,DRUCKER.STR\r\n0,\"C:\\TEMP\\\"\r\n0,\"sdoso\"\r\n"
+      "11,\"\"\r\n-5,\"a, b\"\r\n1,\"\"\r\n32767,\"\"\r\n-32768,x\r\n2,\"\"\r\n";
+  HandoverBlock b;
+  ConfigFault f = readConfig(file, b);
+  EXPECT_EQ(f.errorNumber, 0) << f.what;
+  EXPECT_EQ(b.entryCount, 11);
+  EXPECT_EQ(b.configTexts[2], "LPT1");
+  EXPECT_EQ(b.configTexts[3], "DRUCKER.STR");
+  EXPECT_EQ(b.configTexts[4], "C:\\TEMP\\");
+  EXPECT_EQ(b.configTexts[5], "sdoso");
+  EXPECT_EQ(b.configNumbers[6], 11);
+  EXPECT_EQ(b.configNumbers[7], -5);
+  EXPECT_EQ(b.configTexts[7], "a, b");
+  EXPECT_EQ(b.configNumbers[9], 32767);
+  EXPECT_EQ(b.configNumbers[10], -32768);
+  EXPECT_EQ(b.configTexts[10], "x");
+  EXPECT_EQ(b.configNumbers[11], 2);
+}
+
+TEST(ConfigFile, FaultsNameTheirCause) {
+  struct Case { std::string file; int number; };
+  const Case cases[] = {
+      {"", 62},                                                  // empty file
+      {"12\r\n", 9},                                             // more than 11 entries
+      {"5\r\n1,\"\"\r\n0,\"LPT1\"\r\n", 62},                    // ends early
+      {"5\r\n1,\"\"\r\neins,\"LPT1\"\r\n", 13},                 // text where a number belongs
+      {"1\r\n40000,\"\"\r\n", 13},                              // beyond 16 bits
+      {"5\r\n1,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"sdos\"\r\n", 63},  // four colours
+      {"3\r\n1,\"\"\r\n0,\"\"\r\n0,\"\"\r\n", 63},              // no entry 5 at all
+      {"1\r\n1,\"offen\r\n", 62},                                // quote never closed
+  };
+  for (const auto& c : cases) {
+    HandoverBlock b;
+    ConfigFault f = readConfig(c.file, b);
+    EXPECT_EQ(f.errorNumber, c.number) << c.file;
+    EXPECT_FALSE(f.what.empty()) << c.file;
+  }
+}
+
+}  // namespace
+}  // namespace tabulon
