@@ -35,8 +35,17 @@ class InputDecoder {
   bool pending() const { return !held_.empty(); }
 
  private:
+  // Decodes one sequence at the front of `s` into `out` and returns the bytes it used,
+  // or nothing when the sequence needs more bytes.
+  std::optional<std::size_t> step(std::string_view s, std::vector<InputEvent>& out);
+  std::vector<InputEvent> run(bool silence);
+
   bool utf8_;
   std::string held_;
+  // Inside a sequence too long to hold: its remaining bytes are swallowed.
+  bool discarding_ = false;
+  // X10 release reports do not say which button went up.
+  MouseButton lastPressed_ = MouseButton::Left;
 };
 
 }  // namespace tabulon

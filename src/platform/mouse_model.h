@@ -16,6 +16,7 @@ struct MouseReport {
   MouseButton button = MouseButton::Left;
   bool pressed = true;
   int row = 1, col = 1;  // cell, counted from 1
+  bool operator==(const MouseReport&) const = default;
 };
 
 class MouseModel {
