@@ -59,6 +59,7 @@ bool startGuard(Context& ctx) {
 
 void switchProgram(Context& ctx, const std::string& program) {
   ctx.p.programSwitch.switchTo(program, encodeBlock(ctx.block), ctx.console());
+  throw Error(errc::kFileNotFound, program);  // not reached: switchTo never returns
 }
 
 void moduleNormalEnd(Context& ctx) {

@@ -39,7 +39,9 @@ TEST(MousePoll, RightButtonByMode) {
     EXPECT_FALSE(f.ctx.mouse.clicked) << "mode " << c.mode;
     EXPECT_EQ(f.ctx.currentKey, c.key) << "mode " << c.mode;
     EXPECT_EQ(f.ctx.mouse.cellCode, c.cellCode) << "mode " << c.mode;
-    if (c.mode != 13) EXPECT_TRUE(f.mem.scriptEmpty()) << "mode " << c.mode;
+    if (c.mode != 13) {
+      EXPECT_TRUE(f.mem.scriptEmpty()) << "mode " << c.mode;
+    }
   }
 }
 

@@ -1,0 +1,163 @@
+// The program frame on a real terminal: start guard, the terminal given back,
+// program switch by exec.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "pty_terminal.h"
+
+namespace tabulon::e2e {
+namespace {
+
+std::string slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct WorkDir {
+  WorkDir() {
+    std::string t = (std::filesystem::temp_directory_path() / "tabulon-e2e-XXXXXX").string();
+    path = ::mkdtemp(t.data());
+  }
+  ~WorkDir() { std::filesystem::remove_all(path); }
+  std::filesystem::path path;
+};
+
+void expectStartGuard(PtyTerminal& t) {
+  ASSERT_TRUE(t.waitForText(10, 30, " Kein Startfile !! ")) << t.screenDump();
+  EXPECT_EQ(t.text(13, 30, 31), " Programmstart mit TABULON.EXE ");
+  EXPECT_EQ(t.text(16, 30, 19), " Taste drücken ... ");
+  for (int row : {9, 12, 17})
+    for (int col : {30, 45, 60}) EXPECT_EQ(t.cellColours(row, col), (CellColours{15, 4})) << row << "," << col;
+  EXPECT_EQ(t.cellColours(9, 29), (CellColours{7, 0}));
+  EXPECT_EQ(t.cellColours(18, 30), (CellColours{7, 0}));
+}
+
+TEST(E2eFrame, RStartedByHandShowsTheStartGuardAndGivesTheTerminalBack) {
+  WorkDir dir;
+  PtyTerminal t;
+  const termios before = t.start(binPath("R"), {.workDir = dir.path.string()});
+  expectStartGuard(t);
+  EXPECT_FALSE(t.cursorVisible());
+  t.send("x");
+  auto status = t.waitExit();
+  ASSERT_TRUE(status) << t.screenDump();
+  EXPECT_EQ(*status, ExitStatus::exitCode(0));
+  // The last screen was cleared in yellow on blue, then the terminal was reset.
+  const std::string& out = t.output();
+  EXPECT_NE(out.find("93;44m"), std::string::npos);
+  EXPECT_NE(out.rfind("\x1b[?1000l"), std::string::npos);
+  EXPECT_NE(out.rfind("\x1b[?1006l"), std::string::npos);
+  EXPECT_TRUE(t.cursorVisible());
+  EXPECT_FALSE(t.altScreen());
+  EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+}
+
+TEST(E2eFrame, TerminationSignalsWhileWaitingGiveTheTerminalBack) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    WorkDir dir;
+    PtyTerminal t;
+    const termios before = t.start(binPath("R"), {.workDir = dir.path.string()});
+    expectStartGuard(t);
+    t.kill(sig);
+    auto status = t.waitExit();
+    ASSERT_TRUE(status) << "signal " << sig;
+    EXPECT_EQ(*status, ExitStatus::exitCode(128 + sig));
+    EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "") << "signal " << sig;
+    EXPECT_TRUE(t.cursorVisible());
+  }
+}
+
+TEST(E2eFrame, ACrashStillGivesTheTerminalBack) {
+  WorkDir dir;
+  PtyTerminal t;
+  const termios before = t.start(binPath("R"), {.workDir = dir.path.string()});
+  expectStartGuard(t);
+  t.kill(SIGSEGV);
+  auto status = t.waitExit();
+  ASSERT_TRUE(status);
+  EXPECT_EQ(*status, ExitStatus::killedBy(SIGSEGV));
+  EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+}
+
+TEST(E2eFrame, IdleInTheStartGuardUsesNoCpu) {
+  WorkDir dir;
+  PtyTerminal t;
+  t.start(binPath("R"), {.workDir = dir.path.string()});
+  expectStartGuard(t);
+  auto cpuTicks = [&] {
+    std::ifstream stat("/proc/" + std::to_string(t.pid()) + "/stat");
+    std::string s((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    auto p = s.rfind(')');
+    std::istringstream rest(s.substr(p + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+      if (i == 14) utime = std::stol(field);
+      if (i == 15) stime = std::stol(field);
+    }
+    return utime + stime;
+  };
+  const long start = cpuTicks();
+  t.pump(1000ms);
+  // Clock ticks are 10 ms: a spinning program would use about 100 in this second.
+  EXPECT_LE(cpuTicks() - start, 2);
+}
+
+TEST(E2eFrame, ProgramSwitchHandsOverEveryFieldAndTheScreen) {
+  WorkDir dir;
+  const std::string out = (dir.path / "probe").string();
+  PtyTerminal t;
+  const termios before =
+      t.start(binPath("PROBEA"), {.env = {{"TABULON_PROBE_OUT", out}}, .workDir = dir.path.string()});
+  // PROBEB writes what it received, then waits for a key.
+  ASSERT_TRUE(t.waitForText(1, 1, " !\"")) << t.screenDump();
+  const std::string sent = slurp(out + ".sent");
+  ASSERT_GT(sent.size(), 4000u);
+  ASSERT_TRUE(t.waitFor([&] { return slurp(out + ".received").size() >= sent.size(); }));
+  EXPECT_EQ(slurp(out + ".received"), sent);
+  t.send("x");
+  auto status = t.waitExit();
+  ASSERT_TRUE(status);
+  EXPECT_EQ(*status, ExitStatus::exitCode(0));
+  EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+}
+
+TEST(E2eFrame, SwitchToAMissingProgramIsError53InTheSwitchingProgram) {
+  WorkDir dir;
+  PtyTerminal t;
+  const termios before =
+      t.start(binPath("PROBEA"), {.env = {{"TABULON_PROBE_TARGET", "FEHLT"}}, .workDir = dir.path.string()});
+  ASSERT_TRUE(t.waitForScreenText("DATEI NICHT GEFUNDEN !!")) << t.screenDump();
+  EXPECT_NE(t.rowText(13).find("FEHLER NR.  53"), std::string::npos) << t.screenDump();
+  t.send("x");
+  auto status = t.waitExit();
+  ASSERT_TRUE(status);
+  EXPECT_EQ(*status, ExitStatus::exitCode(3));
+  EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+}
+
+TEST(E2eFrame, HelpVersionAndRefusalWithoutATerminal) {
+  for (const char* program : {"TABULON", "R"}) {
+    std::string cmd = binPath(program) + " --version";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    char buf[64] = {};
+    ASSERT_TRUE(std::fgets(buf, sizeof buf, p));
+    EXPECT_EQ(::pclose(p), 0);
+    EXPECT_EQ(std::string(buf), std::string(program) + " 2.5\n");
+    cmd = binPath(program) + " --help";
+    p = ::popen(cmd.c_str(), "r");
+    ASSERT_TRUE(std::fgets(buf, sizeof buf, p));
+    EXPECT_EQ(::pclose(p), 0);
+    cmd = binPath(program) + " </dev/null >/dev/null 2>&1";
+    EXPECT_NE(std::system(cmd.c_str()), 0) << program;
+  }
+}
+
+}  // namespace
+}  // namespace tabulon::e2e
