@@ -18,6 +18,7 @@
 
 #include "platform/cp437.h"
 #include "platform/errors.h"
+#include "platform/screen_diff.h"
 
 namespace tabulon {
 namespace {
@@ -110,17 +111,19 @@ std::filesystem::path programDirectory() {
 
 }  // namespace
 
-// --- the console: what is drawn, what the terminal shows, and the difference.
+// --- the console: what is drawn, and the bytes that bring the terminal up to it.
 class TerminalConsole final : public Console {
  public:
-  explicit TerminalConsole(bool utf8) : utf8_(utf8) {}
+  explicit TerminalConsole(bool utf8) : diff_(utf8), utf8_(utf8) {}
 
-  void flush() override;
-  void invalidate() override { sentValid_ = false; }
-  void markShown() {
-    sent_ = cells();
-    sentValid_ = true;
+  void flush() override {
+    if (tooSmall_) return;
+    std::string out = diff_.render(*this);
+    if (!out.empty()) put("\x1b[?2026h" + out + "\x1b[?2026l");
   }
+  void invalidate() override { diff_.invalidate(); }
+  void markShown() { diff_.assumeShown(cells()); }
+  void forgetTerminalState() { diff_.forgetTerminalState(); }
   void setTooSmall(bool small, int rows, int cols);
   bool tooSmall() const { return tooSmall_; }
   std::size_t bytes = 0;
@@ -130,73 +133,11 @@ class TerminalConsole final : public Console {
     writeAll(STDOUT_FILENO, s);
     bytes += s.size();
   }
-  void appendGlyph(std::string& out, std::uint8_t ch) const {
-    if (utf8_) out += cp437::glyph(ch);
-    else out += cp437::asciiFallback(ch);
-  }
-  void appendAttr(std::string& out, std::uint8_t attr);
 
+  ScreenDiff diff_;
   bool utf8_;
   bool tooSmall_ = false;
-  CellGrid sent_{};
-  bool sentValid_ = false;
-  int termRow_ = 0, termCol_ = 0;  // 0: unknown
-  int termAttr_ = -1;              // -1: unknown
-  int termCursorVisible_ = -1;
 };
-
-void TerminalConsole::appendAttr(std::string& out, std::uint8_t attr) {
-  if (termAttr_ == attr) return;
-  // PC colour numbers have red and blue the other way round from ANSI.
-  auto ansi = [](int pc) { return (pc & 0b1010) | ((pc & 1) << 2) | ((pc >> 2) & 1); };
-  int fg = ansi(attr & 15), bg = ansi((attr >> 4) & 7);
-  bool blink = attr & 0x80;
-  out += "\x1b[";
-  if (termAttr_ < 0) out += "0;";
-  out += std::to_string(fg < 8 ? 30 + fg : 90 + fg - 8) + ";" + std::to_string(40 + bg);
-  if (termAttr_ < 0 || blink != bool(termAttr_ & 0x80)) out += blink ? ";5" : ";25";
-  out += "m";
-  termAttr_ = attr;
-}
-
-void TerminalConsole::flush() {
-  if (tooSmall_) return;
-  std::string out;
-  if (!sentValid_) {
-    out += "\x1b[0m\x1b[2J";
-    termAttr_ = -1;
-    termRow_ = termCol_ = 0;
-  }
-  const CellGrid& now = cells();
-  for (int r = 1; r <= kRows; ++r) {
-    for (int c = 1; c <= kCols; ++c) {
-      std::size_t i = static_cast<std::size_t>((r - 1) * kCols + (c - 1));
-      if (sentValid_ && now[i] == sent_[i]) continue;
-      if (termRow_ != r || termCol_ != c) {
-        out += "\x1b[" + std::to_string(r) + ";" + std::to_string(c) + "H";
-      }
-      appendAttr(out, now[i].attr);
-      appendGlyph(out, now[i].ch);
-      termRow_ = r;
-      // After column 80 the terminal waits to wrap: position it anew next time.
-      termCol_ = c < kCols ? c + 1 : 0;
-      sent_[i] = now[i];
-    }
-  }
-  sentValid_ = true;
-  int visible = cursorVisible() ? 1 : 0;
-  if (visible && (termRow_ != cursorRow() || termCol_ != cursorCol() || !out.empty())) {
-    out += "\x1b[" + std::to_string(cursorRow()) + ";" + std::to_string(cursorCol()) + "H";
-    termRow_ = cursorRow();
-    termCol_ = cursorCol();
-  }
-  if (visible != termCursorVisible_) {
-    out += visible ? "\x1b[?25h" : "\x1b[?25l";
-    termCursorVisible_ = visible;
-  }
-  if (out.empty()) return;
-  put("\x1b[?2026h" + out + "\x1b[?2026l");
-}
 
 void TerminalConsole::setTooSmall(bool small, int rows, int cols) {
   if (small) {
@@ -206,10 +147,9 @@ void TerminalConsole::setTooSmall(bool small, int rows, int cols) {
     msg += ", jetzt " + std::to_string(cols) + " x " + std::to_string(rows) + ".\r\n";
     msg += utf8_ ? "Bitte das Fenster vergr\xc3\xb6\xc3\x9f" "ern." : "Bitte das Fenster vergroessern.";
     put(msg);
-    termAttr_ = -1;
-    termRow_ = termCol_ = 0;
+    diff_.forgetTerminalState();
   }
-  if (tooSmall_ && !small) sentValid_ = false;
+  if (tooSmall_ && !small) diff_.invalidate();
   tooSmall_ = small;
 }
 
