@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/handover_block.h"
+#include "framework/menus.h"
 #include "platform/platform.h"
 
 namespace tabulon {
@@ -27,6 +28,7 @@ struct MouseState {
   bool clicked = false, rightEsc = false;
   int row = 0, col = 0, cellCode = 0;
   int lastButton = 0;  // the button asked about last (the driver keeps it)
+  int presses = 0;     // press count of the driver's last reply (the command bar drops multi-clicks)
 };
 
 struct AfterHelpMarker {
@@ -47,6 +49,7 @@ struct Context {
   MouseState mouse;
   AfterHelpMarker afterHelp;
   Key currentKey;  // the key a loop is working on; the help viewer leaves "hilfe" here
+  MenuRequest menu;  // shared by every pop-up menu and command bar of the program
 
   Console& console() { return p.console; }
   // A file of the screen-file directory (configTexts[4] put in front of the name).

@@ -52,12 +52,15 @@ void mousePoll(Context& ctx) {
     ctx.mouse.row = ctx.mouse.col = ctx.mouse.cellCode = 0;
     if (!mousePresent(ctx)) return;
     MousePressInfo info = ctx.p.mouse.pressInfo(ctx.mouse.lastButton);
+    ctx.mouse.presses = info.presses;
     if (info.buttonState == 0) return;
     const int mode = ctx.block.configNumbers[6];
     if (info.buttonState == 1) {
       ctx.mouse.clicked = true;
       ctx.mouse.lastButton = 0;
-      placeFromPress(ctx, ctx.p.mouse.waitRelease(0));
+      const MousePressInfo released = ctx.p.mouse.waitRelease(0);
+      ctx.mouse.presses += released.presses;
+      placeFromPress(ctx, released);
       return;
     }
     if (mode == 11) {

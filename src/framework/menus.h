@@ -1,0 +1,69 @@
+// The pop-up menu and the command bar, and the one menu request that every pop-up
+// menu and command bar of a program shares (it lives in the Context as `menu`).
+//
+// Contract of the shared request: a caller overwrites the fields it needs; every
+// other field keeps what the previous menu left. A caller that does not preset the
+// selection therefore starts on the item number last chosen in any menu of the
+// program. Callers clear the result flags they test before the call.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tabulon {
+
+struct Context;
+
+inline constexpr int kMaxMenuItems = 20;
+
+struct MenuRequest {
+  // Items 1..count (index 0 unused). In a pop-up menu every item has the length of
+  // item 1; in a command bar each item starts and ends with a blank, which the
+  // highlight replaces by "[" and "]".
+  std::array<std::string, kMaxMenuItems + 1> items{};
+  // Character code per item, compared with the upper-cased key; drawn in the hotkey
+  // colour at its first occurrence in the item. 24 and 25 (the arrows) are valid.
+  std::array<std::uint8_t, kMaxMenuItems + 1> hotkeys{};
+  std::array<std::string, kMaxMenuItems + 1> helpKeys{};
+  int count = 0;
+
+  // Pop-up menu: the frame's top line and the column of the items' first character.
+  int topRow = 1, itemColumn = 2;
+  // Command bar: its row and the start column of each item.
+  int barRow = 1;
+  std::array<int, kMaxMenuItems + 1> itemColumns{};
+
+  std::string title;  // pop-up menu only; cleared by the menu on Enter, hotkey and Esc
+
+  // Highlighted item on entry, chosen item on return, 0 after Esc. 0 or above count
+  // on entry means item 1; in the command bar 99 also keeps the pointer where it is.
+  int selection = 0;
+
+  bool saveUnder = false;             // pop-up: push the covered area first
+  bool restoreOnEsc = false;          // pop-up: pop it again on Esc
+  bool helpFollowsSelection = false;  // helpTopic follows the highlight; cleared on return
+  bool outsideClickCloses = false;
+  bool arrowExits = false;  // pop-up: cursor left/right leave the menu
+  bool altExits = false;    // command bar: Alt+X, Alt+G, Alt+E, Alt+A, Alt+T leave it
+
+  // Results of the pop-up menu.
+  int lastSelection = 0;  // the item highlighted when Esc was pressed
+  bool leftExit = false, rightExit = false;
+  // Results of both.
+  bool outsideClick = false;
+  // Results of the command bar.
+  bool confirmed = false;  // Enter or a hotkey
+  bool altX = false, altG = false, altE = false, altA = false, altT = false;
+};
+
+// Framed vertical menu at req.topRow / req.itemColumn. Returns with req.selection
+// set (0 after Esc), or with leftExit, rightExit or outsideClick. With saveUnder the
+// covered area stays on the saved-window stack unless Esc with restoreOnEsc popped
+// it; the caller restores it when the menu is no longer wanted on screen.
+void popupMenu(Context& ctx, MenuRequest& req);
+
+// One-row menu on req.barRow. Returns with req.selection and confirmed set (Enter or
+// a hotkey), with selection 0 (Esc), or with outsideClick or one Alt flag.
+void commandBar(Context& ctx, MenuRequest& req);
+
+}  // namespace tabulon
