@@ -1,12 +1,34 @@
 #include "launcher/launcher.h"
 
 #include "framework/context.h"
+#include "framework/frame.h"
+#include "launcher/dispatch.h"
+#include "launcher/main_menu.h"
+#include "launcher/startup.h"
+#include "platform/errors.h"
 
 namespace tabulon {
 
 ProgramOutcome runLauncher(Platform& platform, HandoverBlock block, const std::filesystem::path& programDir) {
   Context ctx(platform, std::move(block), programDir);
-  return {};
+  if (ConfigFault fault = launcherStartup(ctx); fault.errorNumber != 0) {
+    // Without a usable configuration there is no menu to go to: say so and end.
+    showErrorMessage(ctx, fault.errorNumber);
+    ctx.console().clear(0x07);
+    return {1, std::string(kConfigFile) + ": " + fault.what};
+  }
+  for (;;) {
+    try {
+      menuStart(ctx);
+      menuRedraw(ctx);
+      menuLoop(ctx);
+      shutdown(ctx);
+      return {};
+    } catch (const Error& e) {
+      // The generic error handler: the message, then the menu start again.
+      showErrorMessage(ctx, e.number());
+    }
+  }
 }
 
 }  // namespace tabulon

@@ -1,0 +1,19 @@
+// The launcher's main menu: command bar on row 1, the pop-up menus ERGEBNISSE,
+// STATISTIK and EXTRA, the about box and the corner clicks.
+#pragma once
+#include "framework/context.h"
+
+namespace tabulon {
+
+// Menu start: colours, help key, empty saved-window stack and type-ahead.
+void menuStart(Context& ctx);
+// Row 1 with the product mark, the desktop, row 25, the pointer.
+void menuRedraw(Context& ctx);
+// Runs until the user ends the launcher (returns) or a module is started (throws
+// through the program switch; Error 53 when it is not there).
+void menuLoop(Context& ctx);
+
+// Column of row 1 -> menu 0..6 while a pop-up menu is open; -1 where no menu lies.
+int menuForBarColumn(int column);
+
+}  // namespace tabulon
