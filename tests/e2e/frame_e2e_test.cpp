@@ -109,6 +109,21 @@ TEST(E2eFrame, IdleInTheStartGuardUsesNoCpu) {
   EXPECT_LE(cpuTicks() - start, 2);
 }
 
+TEST(E2eFrame, ATooSmallTerminalGetsAMessageUntilItIsLargeEnough) {
+  WorkDir dir;
+  PtyTerminal t;
+  t.start(binPath("R"), {.workDir = dir.path.string(), .rows = 24, .cols = 80});
+  ASSERT_TRUE(t.waitForScreenText("zu klein")) << t.screenDump();
+  EXPECT_NE(t.rowText(1).find("80 x 25"), std::string::npos) << t.screenDump();
+  t.send("x");  // keys typed at the message are not taken as answers to the screen below
+  t.pump(100ms);
+  EXPECT_TRUE(t.running());
+  t.resize(25, 80);
+  expectStartGuard(t);
+  t.send("x");
+  ASSERT_TRUE(t.waitExit());
+}
+
 TEST(E2eFrame, ProgramSwitchHandsOverEveryFieldAndTheScreen) {
   WorkDir dir;
   const std::string out = (dir.path / "probe").string();

@@ -421,8 +421,8 @@ termios PtyTerminal::start(const std::string& path, const Options& options) {
   const char* workDir = options.workDir.empty() ? nullptr : options.workDir.c_str();
 
   winsize ws{};
-  ws.ws_row = kScreenRows;
-  ws.ws_col = kScreenCols;
+  ws.ws_row = options.rows;
+  ws.ws_col = options.cols;
   if (::openpty(&d.master, &d.slave, nullptr, nullptr, &ws) < 0) throw sysError("openpty");
   setCloexec(d.master);
   setCloexec(d.slave);
@@ -594,6 +594,13 @@ pid_t PtyTerminal::pid() const { return impl_->pid; }
 bool PtyTerminal::running() const {
   impl_->checkExit();
   return impl_->pid > 0 && !impl_->status;
+}
+
+void PtyTerminal::resize(unsigned short rows, unsigned short cols) {
+  winsize ws{};
+  ws.ws_row = rows;
+  ws.ws_col = cols;
+  ::ioctl(impl_->master, TIOCSWINSZ, &ws);
 }
 
 void PtyTerminal::kill(int signal) {

@@ -142,6 +142,8 @@ class PtyTerminal {
     // removed so the program has to ask the terminal.
     std::vector<std::pair<std::string, std::string>> env;
     std::string workDir;  // empty: the test's own working directory
+    // Size the pty reports to the program; the emulated screen stays 25 x 80.
+    unsigned short rows = kScreenRows, cols = kScreenCols;
   };
 
   // Starts `path` directly (no shell) as session leader on a new 25 x 80 pty.
@@ -149,6 +151,8 @@ class PtyTerminal {
   // std::runtime_error if the pty can't be made or the exec fails. Once per object.
   termios start(const std::string& path, const Options& options);
   termios start(const std::string& path) { return start(path, Options{}); }
+  // Changes the size the pty reports; the kernel tells the program by SIGWINCH.
+  void resize(unsigned short rows, unsigned short cols);
 
   // Reads what the program wrote for up to `timeout` (returns early once something
   // came) and feeds it to the emulator; also writes the emulator's answers to
