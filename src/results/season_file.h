@@ -1,0 +1,38 @@
+// Reading a season file "LIGA????.???" from DATEN into the season model.
+//
+// The file is a sequence of items, numbers and texts, separated by commas or line
+// ends (CR LF, LF or CR); the line structure carries no meaning:
+//   N, points rule, third header value, favourite key,
+//   N x (short name, long name, extra number, extra text),
+//   2N-2 dates, (N-1) x N fixture numbers of the first half, N x N results.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/list_items.h"
+#include "results/season_data.h"
+
+namespace tabulon {
+
+// The season in `bytes`, with the favourite rule and the second half applied.
+// On success `season` is replaced whole (seasonFileName is left empty; see
+// completeSeason); on failure it is left untouched. Fails on a file that ends early,
+// a number beyond 16 bits, a non-number where a number belongs, and a team count
+// that is odd, below 2 or above 20.
+bool readSeason(std::string_view bytes, SeasonData& season);
+
+// Loads DATEN/<seasonFileName without trailing blanks> below programDir and completes
+// the model (short labels, season label). The current directory is never changed:
+// the file is read by its path. On failure `season` keeps its previous contents;
+// the caller shows seasonLoadFailureLines.
+bool loadSeason(SeasonData& season, const std::string& seasonFileName,
+                const std::filesystem::path& programDir);
+
+// The alert text of a failed load.
+std::array<std::string, 3> seasonLoadFailureLines(const std::string& seasonFileName);
+
+}  // namespace tabulon

@@ -1,0 +1,13 @@
+// KONFIG.DAT reader: any bytes give a fault or a block, never a crash.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "launcher/config_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  tabulon::HandoverBlock block;
+  auto fault = tabulon::readConfig(std::string_view(reinterpret_cast<const char*>(data), size), block);
+  if (fault.errorNumber == 0 && block.configTexts[5].size() != 5) __builtin_trap();
+  return 0;
+}

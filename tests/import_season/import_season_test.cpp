@@ -1,0 +1,236 @@
+#include "import_season/season_import.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "results/season_file.h"
+
+namespace tabulon::import {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class ImportSeason : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    dir_ = fs::temp_directory_path() / ("tabulon_import_" + std::to_string(rd()));
+    fs::create_directories(dir_ / "DATEN");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  int run(std::vector<std::string> args) {
+    out_.str("");
+    err_.str("");
+    return runImportSeason(args, out_, err_);
+  }
+  std::string write(const std::string& name, const std::string& text) {
+    const fs::path file = dir_ / name;
+    std::ofstream(file, std::ios::binary) << text;
+    return file.string();
+  }
+  static std::string fixture(const std::string& name) { return std::string(TABULON_FIXTURES) + "/" + name; }
+
+  fs::path dir_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(ImportSeason, WritesTheSeasonFileByteForByte) {
+  const fs::path target = dir_ / "DATEN" / "LIGA2024.BL1";
+  ASSERT_EQ(run({fixture("season4.json"), "--favourite", "Hertha", "--colour", "194", "-o", target.string()}), 0)
+      << err_.str();
+  const std::string expected =
+      "4\r\n"
+      "3\r\n"
+      "0\r\n"
+      "\"Herth\xC2 \"\r\n"
+      "\"K\x94ln   \",\"1. FC K\x94ln          \",0,\"\"\r\n"
+      "\"Berli  \",\"1. FC Union Berlin  \",0,\"\"\r\n"
+      "\"M\x94nch  \",\"Bor. M\x94nchengladbach\",0,\"\"\r\n"
+      "\"Herth\xC2 \",\"Hertha BSC Berlin   \",0,\"\"\r\n"
+      "\"23.08.2024\"\r\n"
+      "\"31.08.2024\"\r\n"
+      "\"14.09.2024\"\r\n"
+      "\"18.01.2025\"\r\n"
+      "\"25.01.2025\"\r\n"
+      "\"01.02.2025\"\r\n"
+      "1,2,3,4\r\n"
+      "4,1,2,3\r\n"
+      "1,3,4,2\r\n"
+      "\"\",\"2:1\",\"4:0\",\"0:1\"\r\n"
+      "\"1:1\",\"\",\"2:2\",\"\"\r\n"
+      "\"\",\"3:2\",\"\",\"0:0\"\r\n"
+      "\"1:3\",\"\",\"2:0\",\"\"\r\n";
+  EXPECT_EQ(readBytes(target), expected);
+
+  SeasonData s;
+  ASSERT_TRUE(loadSeason(s, "LIGA2024.BL1", dir_));
+  EXPECT_EQ(s.favouriteIndex, 4);
+  EXPECT_EQ(s.favouriteLongName, "Hertha BSC Berlin   ");
+  EXPECT_EQ(s.favouriteColour(), (TextColours{14, 4}));
+  EXPECT_EQ(s.team(1).shortName, "K\x94ln\xFF  ");
+  EXPECT_EQ(s.findMatchDay(2, 1), 4);
+  EXPECT_EQ(s.seasonLabel, "2024/2025");
+}
+
+TEST_F(ImportSeason, WithoutOutputNameTheFileIsNamedAfterTheStartingYear) {
+  ASSERT_EQ(run({fixture("season4.json"), "--output=" + (dir_ / "DATEN").string(), "--points=2"}), 0) << err_.str();
+  const std::string bytes = readBytes(dir_ / "DATEN" / "LIGA2024.BL1");
+  EXPECT_EQ(bytes.substr(0, 21), "4\r\n2\r\n0\r\n\"(keiner)\"\r\n");
+  SeasonData s;
+  ASSERT_TRUE(loadSeason(s, "LIGA2024.BL1", dir_));
+  EXPECT_EQ(s.favouriteIndex, 0);
+  EXPECT_EQ(s.pointsRule, 2);
+}
+
+TEST_F(ImportSeason, RefusesFaultySeasonsAndLeavesAnExistingFileAlone) {
+  std::string json4 = readBytes(fixture("season4.json"));
+  std::string twice = json4;
+  const std::string borussiaAtHome = "\"team1\": \"Borussia M\xC3\xB6nchengladbach\"";
+  twice.replace(twice.find(borussiaAtHome), borussiaAtHome.size(), "\"team1\": \"1. FC K\xC3\xB6ln\"");
+  std::string many = "{\"matches\": [";
+  for (int t = 1; t <= 22; t += 2) {
+    many += (t > 1 ? "," : "") + std::string("{\"round\": \"Matchday 1\", \"team1\": \"T") + std::to_string(t) +
+            "\", \"team2\": \"T" + std::to_string(t + 1) + "\"}";
+  }
+  many += "]}";
+  const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+      {"mirror", readBytes(fixture("season4_mirror_broken.json")),
+       "Matchday 5 is not Matchday 2 with home and guest exchanged"},
+      {"missing", readBytes(fixture("season4_team_missing.json")),
+       "Matchday 1: Borussia M\xC3\xB6nchengladbach has no match"},
+      {"twice", twice, "Matchday 1: 1. FC K\xC3\xB6ln plays twice"},
+      {"odd", R"({"matches": [{"round": "Matchday 1", "team1": "A", "team2": "B"},
+                               {"round": "Matchday 2", "team1": "C", "team2": "A"}]})",
+       "odd team count 3"},
+      {"many", many, "22 teams; a season holds at most 20"},
+      {"round", R"({"matches": [{"round": "Spieltag 1", "team1": "A", "team2": "B"}]})", "round is not"},
+      {"json", "{\"matches\": [", "not valid JSON"},
+  };
+  const fs::path target = dir_ / "DATEN" / "LIGA2024.BL1";
+  std::ofstream(target, std::ios::binary) << "old";
+  for (const auto& [what, json, message] : cases) {
+    const std::string input = write(what + ".json", json);
+    EXPECT_EQ(run({input, "-o", target.string()}), 1) << what;
+    EXPECT_NE(err_.str().find(message), std::string::npos) << what << ": " << err_.str();
+    EXPECT_EQ(readBytes(target), "old") << what;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "DATEN"), fs::directory_iterator()), 1);  // no temp files left
+}
+
+TEST_F(ImportSeason, CommandLine) {
+  EXPECT_EQ(run({"--help"}), 0);
+  EXPECT_NE(out_.str().find("usage: import_season"), std::string::npos);
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{}, 2, "no season given"},
+      {{"--colour"}, 2, "--colour needs a value"},
+      {{"-x", "a.json"}, 2, "unknown option -x"},
+      {{"a.json", "b.json"}, 2, "one season at a time"},
+      {{"--points", "drei", "a.json"}, 2, "needs a number"},
+      {{fixture("season4.json"), "--points", "4"}, 1, "the points rule is 2 or 3"},
+      {{fixture("season4.json"), "--colour", "58"}, 1, "colour code 58 gives no colours"},
+      {{fixture("season4.json"), "--favourite", "Berlin"}, 1, "fits 1. FC Union Berlin Hertha BSC Berlin"},
+      {{fixture("season4.json"), "--favourite", "Bayern"}, 1, "no team name contains \"Bayern\""},
+      {{(dir_ / "none.json").string()}, 1, "cannot read"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.args), c.status) << c.message;
+    EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+  }
+}
+
+// The real 2023-24 season beside the repository.
+class RealSeason : public ImportSeason {
+ protected:
+  void SetUp() override {
+    ImportSeason::SetUp();
+    json_ = fs::path(TABULON_SHARED_DATA) / "football.json";
+    if (!fs::exists(json_)) GTEST_SKIP() << "no shared season data at " << json_;
+  }
+  fs::path json_;
+};
+
+TEST_F(RealSeason, Bundesliga2023LoadsWithLeverkusenUnbeaten) {
+  ASSERT_EQ(run({(json_ / "2023-24-de.1.json").string(), "-o", (dir_ / "DATEN").string()}), 0) << err_.str();
+  SeasonData s;
+  ASSERT_TRUE(loadSeason(s, "LIGA2023.BL1", dir_));
+  ASSERT_EQ(s.teamCount, 18);
+  ASSERT_EQ(s.matchDayCount(), 34);
+  EXPECT_EQ(s.seasonLabel, "2023/2024");
+  EXPECT_EQ(s.matchDayDate(1), "18.08.2023");
+  for (int m = 1; m <= 34; ++m) EXPECT_EQ(s.matchDayDate(m).size(), 10u) << "match day " << m;
+  for (int m = 1; m <= 17; ++m) {
+    std::vector<int> seen(19);
+    for (int slot = 1; slot <= 18; ++slot) {
+      const int t = s.fixture(m, slot);
+      ASSERT_TRUE(t >= 1 && t <= 18) << m << "/" << slot;
+      ++seen[t];
+    }
+    EXPECT_EQ(std::count(seen.begin() + 1, seen.end(), 1), 18) << "match day " << m;
+  }
+
+  int lev = 0;
+  for (int t = 1; t <= 18; ++t) {
+    if (s.team(t).longName.rfind("Bayer 04 Leverkusen", 0) == 0) lev = t;
+  }
+  ASSERT_NE(lev, 0);
+  int played = 0, wins = 0, draws = 0, losses = 0, goalsFor = 0, goalsAgainst = 0;
+  for (int o = 1; o <= 18; ++o) {
+    if (o == lev) continue;
+    for (auto [home, r] : {std::pair{true, s.result(lev, o)}, std::pair{false, s.result(o, lev)}}) {
+      if (r.empty()) continue;
+      const int own = home ? homeGoals(r) : guestGoals(r);
+      const int other = home ? guestGoals(r) : homeGoals(r);
+      ++played;
+      goalsFor += own;
+      goalsAgainst += other;
+      wins += own > other;
+      draws += own == other;
+      losses += own < other;
+    }
+  }
+  EXPECT_EQ(played, 34);
+  EXPECT_EQ(wins, 28);
+  EXPECT_EQ(draws, 6);
+  EXPECT_EQ(losses, 0);
+  EXPECT_EQ(goalsFor, 89);
+  EXPECT_EQ(goalsAgainst, 24);
+}
+
+// The copies in assets/seasons serve where the real data is absent; they must be what
+// the tool makes of it today.
+TEST_F(RealSeason, ShippedDemoSeasonsAreUpToDate) {
+  for (auto [json, name] : {std::pair{"2023-24-de.1.json", "LIGA2023.BL1"}, std::pair{"2025-26-de.1.json", "LIGA2025.BL1"}}) {
+    const fs::path target = dir_ / "DATEN" / name;
+    ASSERT_EQ(run({(json_ / json).string(), "-o", target.string()}), 0) << err_.str();
+    EXPECT_EQ(readBytes(target), readBytes(fs::path(TABULON_SHIPPED_SEASONS) / name))
+        << name << " differs: rebuild the target update_shipped_seasons";
+  }
+  SeasonData s;
+  ASSERT_TRUE(loadSeason(s, "LIGA2025.BL1", dir_));
+  int results = 0;
+  for (int h = 1; h <= 18; ++h) {
+    for (int g = 1; g <= 18; ++g) results += !s.result(h, g).empty();
+  }
+  EXPECT_GT(results, 0);
+  EXPECT_LT(results, 306);  // partly played
+}
+
+}  // namespace
+}  // namespace tabulon::import
