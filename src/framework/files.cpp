@@ -1,6 +1,7 @@
 #include "framework/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <iterator>
 
 #include "platform/errors.h"
+#include "platform/fd_io.h"
 
 namespace tabulon {
 
@@ -25,24 +27,16 @@ std::string readFileWhole(const std::filesystem::path& file) {
 }
 
 void writeFileWhole(const std::filesystem::path& file, const std::string& bytes) {
-  std::filesystem::path tmp = file;
-  tmp += ".tmp" + std::to_string(::getpid());
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  // A private temporary name beside the file, so the rename replaces it in one step.
+  std::string tmp = file.string() + ".XXXXXX";
+  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) throw Error(errorNumberForErrno(errno), file.string());
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      int err = errno;
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      throw Error(errorNumberForErrno(err), file.string());
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::close(fd) != 0 || ::rename(tmp.c_str(), file.c_str()) != 0) {
-    int err = errno;
+  ::fchmod(fd, 0644);
+  int err = writeFully(fd, bytes);
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && ::rename(tmp.c_str(), file.c_str()) != 0) err = errno;
+  if (err != 0) {
     ::unlink(tmp.c_str());
     throw Error(errorNumberForErrno(err), file.string());
   }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/errors.h"
+#include "platform/fd_io.h"
 
 namespace tabulon {
 namespace {
@@ -105,20 +106,12 @@ std::filesystem::path writeHandoverFile(const Handover& h) {
   int fd = ::mkostemp(templ.data(), O_CLOEXEC);
   if (fd < 0) throw Error(errorNumberForErrno(errno), "hand-over file");
   ::fchmod(fd, 0600);
-  std::string bytes = encodeHandover(h);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      int err = errno;
-      ::close(fd);
-      ::unlink(templ.c_str());
-      throw Error(errorNumberForErrno(err), "hand-over file");
-    }
-    done += static_cast<std::size_t>(n);
-  }
+  const int err = writeFully(fd, encodeHandover(h));
   ::close(fd);
+  if (err != 0) {
+    ::unlink(templ.c_str());
+    throw Error(errorNumberForErrno(err), "hand-over file");
+  }
   return templ;
 }
 

@@ -18,6 +18,7 @@
 
 #include "platform/cp437.h"
 #include "platform/errors.h"
+#include "platform/fd_io.h"
 #include "platform/screen_diff.h"
 
 namespace tabulon {
@@ -89,14 +90,8 @@ void defaultHandlers() {
   ::signal(SIGTSTP, SIG_DFL);
 }
 
-void writeAll(int fd, std::string_view s) {
-  while (!s.empty()) {
-    ssize_t n = ::write(fd, s.data(), s.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;  // a terminal that hung up takes nothing more
-    s.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
+// A terminal that hung up takes nothing more; there is no one left to tell.
+void writeAll(int fd, std::string_view s) { writeFully(fd, s); }
 
 bool localeIsUtf8() {
   const char* cs = ::nl_langinfo(CODESET);

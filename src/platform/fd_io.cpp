@@ -1,0 +1,20 @@
+#include "platform/fd_io.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace tabulon {
+
+int writeFully(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+}  // namespace tabulon
