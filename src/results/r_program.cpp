@@ -1,18 +1,37 @@
 #include "results/r_program.h"
 
-#include "framework/background.h"
 #include "framework/frame.h"
 #include "framework/help_viewer.h"
+#include "platform/errors.h"
+#include "results/output_menu.h"
+#include "results/season_selection.h"
 
 namespace tabulon {
+
+OutputFunctions outputFunctions() {
+  OutputFunctions table{};
+  // table[1] results matrix, [2] team results, [3] match days, [4] single pairing,
+  // [5] fixture plan: plugged in here as they are written.
+  return table;
+}
+
+void runResultsModule(ResultsModule& m) {
+  try {
+    while (selectSeasonFile(m) && showOutputMenu(m) == MenuExit::Selection) {
+    }
+  } catch (const Error& e) {
+    showErrorMessage(m.ctx, e.number());
+  }
+  moduleNormalEnd(m.ctx);
+}
 
 ProgramOutcome runResults(Platform& platform, HandoverBlock block, const std::filesystem::path& programDir) {
   Context ctx(platform, std::move(block), programDir);
   bindHelpKey(ctx);
+  ResultsModule m(ctx);
   if (!startGuard(ctx)) return {};
-  ctx.block.helpTopic = "ergausg";
-  backgroundRedraw(ctx);
-  moduleNormalEnd(ctx);
+  m.outputs = outputFunctions();
+  runResultsModule(m);
   return {};
 }
 

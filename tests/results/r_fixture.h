@@ -1,0 +1,140 @@
+// R on the in-memory platform: season files in DATEN of a temporary program
+// directory, a fixed date and colours, and a run that ends in a switch or when the
+// script runs out (the screen then shows what the user waits at).
+#pragma once
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/frame.h"
+#include "framework/input.h"
+#include "platform/memory_platform.h"
+#include "results/r_program.h"
+#include "support/fixture.h"
+
+namespace tabulon::test {
+
+// A season file as the season editor writes it: each group on lines of its own, texts
+// in quotes. The plan is a round robin by the circle method.
+struct SeasonFileText {
+  int n = 4;
+  bool withResults = true;
+  std::vector<std::string> dates;           // 2n-2
+  std::vector<std::vector<int>> firstHalf;  // n-1 match days of n slots
+
+  std::string bytes() const {
+    auto q = [](const std::string& s) { return "\"" + s + "\""; };
+    std::string out = std::to_string(n) + "\r\n3\r\n0\r\n" + q("T01") + "\r\n";
+    for (int t = 1; t <= n; ++t) {
+      char label[24];
+      std::snprintf(label, sizeof label, "T%02d  ", t);
+      std::string name = "Team " + std::to_string(t);
+      out += q(label) + "," + q(name + std::string(20 - name.size(), ' ')) + ",0," + q("") + "\r\n";
+    }
+    for (const auto& d : dates) out += q(d) + "\r\n";
+    for (const auto& md : firstHalf) {
+      for (std::size_t s = 0; s < md.size(); ++s) out += (s ? "," : "") + std::to_string(md[s]);
+      out += "\r\n";
+    }
+    for (int h = 1; h <= n; ++h) {
+      for (int g = 1; g <= n; ++g) out += (g > 1 ? "," : "") + q(withResults && h != g && (h + g) % 3 ? "2:1" : "");
+      out += "\r\n";
+    }
+    return out;
+  }
+};
+
+inline SeasonFileText completeSeasonFile(int n) {
+  SeasonFileText s;
+  s.n = n;
+  for (int m = 1; m <= 2 * n - 2; ++m) {
+    char date[40];
+    std::snprintf(date, sizeof date, "%02d.%02d.1995", (m % 28) + 1, (m / 28) + 8);
+    s.dates.push_back(date);
+  }
+  for (int r = 0; r < n - 1; ++r) {
+    std::vector<int> md = {n, r + 1};
+    for (int k = 1; k < n / 2; ++k) {
+      md.push_back((r + k) % (n - 1) + 1);
+      md.push_back((r - k + n - 1) % (n - 1) + 1);
+    }
+    s.firstHalf.push_back(md);
+  }
+  return s;
+}
+
+// Colours "kerdg": normal 7 on 1 ("17"), hotkey 14, highlight 0 on 3 ("30"), apart
+// from the alert boxes' white on red ("4f").
+inline HandoverBlock rBlock() {
+  HandoverBlock b = launcherBlock();
+  b.configTexts[5] = "kerdg";
+  b.menuChoice = 2;  // ERGEBNISSE, from where the launcher started R
+  b.moduleCode = 22;
+  return b;
+}
+
+struct RFixture : Fixture {
+  RFixture() : Fixture(rBlock()) {
+    mem.setToday({15, 3, 1996});
+    std::filesystem::create_directories(dir.path() / "DATEN");
+  }
+  ResultsModule module{ctx};
+
+  void season(const std::string& name, const std::string& bytes) const { dir.write("DATEN/" + name, bytes); }
+  void season(const std::string& name, int teams = 4) const { season(name, completeSeasonFile(teams).bytes()); }
+
+  // Runs R. The switch it ends with, or nullopt when it waited for more input.
+  std::optional<SwitchRequested> run() {
+    try {
+      runResultsModule(module);
+    } catch (const SwitchRequested& s) {
+      return s;
+    } catch (const ScriptExhausted&) {
+      return std::nullopt;
+    }
+    ADD_FAILURE() << "R ended without a switch";
+    return std::nullopt;
+  }
+
+  // Entry number whose list cell carries the highlight, 0 when none does.
+  int highlighted() const {
+    for (int e = 1; e <= 40; ++e) {
+      const int row = 5 + (e - 1) % 15, col = 32 + 13 * ((e - 1) / 15);
+      if (attrs(row, col, col) == "30") return e;
+    }
+    return 0;
+  }
+  // The highlighted item of the output menu, 0 when the menu is not on screen.
+  int outputMenuItem() const {
+    if (row(7, 38, 38) != "┌" || row(8, 39, 55) != " Ergebnis-Matrix ") return 0;
+    for (int i = 1; i <= 7; ++i)
+      if (attrs(7 + i, 41, 41) == "30") return i;
+    return 0;
+  }
+  bool outputMenuShown() const { return outputMenuItem() == 1; }
+
+  // What the user sees while R waits: "box <its three lines>", "menu <item>" or
+  // "list <entry>".
+  std::string seen() const {
+    if (attrs(14, 40, 40) == "4f") {
+      int l = 40, r = 40;
+      while (l > 1 && attrs(13, l - 1, l - 1) == "4f") --l;
+      while (r < kCols && attrs(13, r + 1, r + 1) == "4f") ++r;
+      return "box " + row(13, l + 1, r - 1) + "|" + row(14, l + 1, r - 1) + "|" + row(15, l + 1, r - 1);
+    }
+    if (int item = outputMenuItem()) return "menu " + std::to_string(item);
+    return "list " + std::to_string(highlighted());
+  }
+  // Records seen() at every wait for input, repeats dropped. `also` runs first.
+  void trace(std::vector<std::string>& out, std::function<void()> also = {}) {
+    mem.onInput = [this, &out, also] {
+      if (also) also();
+      std::string now = seen();
+      if (out.empty() || out.back() != now) out.push_back(std::move(now));
+    };
+  }
+};
+
+}  // namespace tabulon::test
