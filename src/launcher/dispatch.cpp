@@ -7,6 +7,7 @@
 #include "framework/frame.h"
 #include "framework/help_viewer.h"
 #include "framework/screen.h"
+#include "launcher/startup.h"
 #include "launcher/title_screen.h"
 
 namespace tabulon {
@@ -44,9 +45,9 @@ void dispatch(Context& ctx, Function f) {
 }
 
 void shutdown(Context& ctx) {
-  if (!ctx.block.configTexts[4].empty()) {
+  if (separateScreenFileDirectory(ctx)) {
     // Only our own files go: the help-file copy and the screen images. When the copy
-    // is not there the directory is not ours to clean.
+    // is not there the directory is not ours to clean; the program directory never is.
     const auto help = ctx.screenFile(kHelpFile);
     std::error_code ec;
     if (std::filesystem::is_regular_file(help, ec) && std::filesystem::remove(help, ec) && !ec) {

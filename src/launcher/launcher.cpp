@@ -2,6 +2,7 @@
 
 #include "framework/context.h"
 #include "framework/frame.h"
+#include "framework/screen.h"
 #include "launcher/dispatch.h"
 #include "launcher/main_menu.h"
 #include "launcher/startup.h"
@@ -12,9 +13,10 @@ namespace tabulon {
 ProgramOutcome runLauncher(Platform& platform, HandoverBlock block, const std::filesystem::path& programDir) {
   Context ctx(platform, std::move(block), programDir);
   if (ConfigFault fault = launcherStartup(ctx); fault.errorNumber != 0) {
-    // Without a usable configuration there is no menu to go to: say so and end.
-    showErrorMessage(ctx, fault.errorNumber);
-    ctx.console().clear(0x07);
+    // Without a usable configuration there is no menu to go to: end in the colours
+    // the launcher found (startup has shown the message).
+    const int attr = ctx.block.startAttribute;
+    ctx.console().clear(makeAttr(attr % 16, attr / 16));
     return {1, std::string(kConfigFile) + ": " + fault.what};
   }
   for (;;) {

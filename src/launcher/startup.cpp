@@ -1,11 +1,19 @@
 #include "launcher/startup.h"
 
 #include "framework/files.h"
+#include "framework/frame.h"
 #include "framework/help_viewer.h"
+#include "framework/input.h"
 #include "launcher/title_screen.h"
 #include "platform/errors.h"
 
 namespace tabulon {
+
+bool separateScreenFileDirectory(const Context& ctx) {
+  if (ctx.block.configTexts[4].empty()) return false;
+  std::error_code ec;
+  return !std::filesystem::equivalent(ctx.screenFile(kHelpFile).parent_path(), ctx.programDir, ec);
+}
 
 ConfigFault launcherStartup(Context& ctx) {
   bindHelpKey(ctx);
@@ -16,14 +24,25 @@ ConfigFault launcherStartup(Context& ctx) {
   con.print(5, 2, ".", con.cell(5, 2).attr);
   ctx.block.startAttribute = con.cell(5, 2).attr;
   titleScreen(ctx);
+  // The file replaces the configuration whole: nothing of an earlier one may stay.
+  ctx.block.configNumbers = {};
+  ctx.block.configTexts = {};
   ConfigFault fault;
   try {
     fault = readConfig(readFileWhole(ctx.programFile(kConfigFile)), ctx.block);
   } catch (const Error& e) {
     fault = {e.number(), "nicht lesbar oder nicht vorhanden"};
   }
-  if (fault.errorNumber != 0) return fault;
-  if (!ctx.block.configTexts[4].empty()) {
+  if (fault.errorNumber != 0) {
+    // The key that ended the title pause must not take the message away unseen.
+    discardPendingInput(ctx);
+    showErrorMessage(ctx, fault.errorNumber);
+    // With its colour scheme read, the entries so far carry the menu; without it
+    // there is no menu to go to.
+    const bool schemeRead = ctx.block.entryCount >= 5 && ctx.block.configTexts[5].size() == 5;
+    return schemeRead ? ConfigFault{} : fault;
+  }
+  if (separateScreenFileDirectory(ctx)) {
     // A plain copy; the directory text is only a destination. A failure goes unnoticed.
     try {
       copyFile(ctx.programFile(kHelpFile), ctx.screenFile(kHelpFile));

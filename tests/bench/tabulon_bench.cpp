@@ -1,5 +1,8 @@
-// Run by hand: bytes the terminal gets for a one-cell change and a full repaint, and
-// the CPU that R uses while it idles in the start guard for three seconds.
+// Run by hand: bytes the terminal gets for a one-cell change and a full repaint, the
+// CPU that R uses while it idles in the start guard for three seconds, and TABULON in
+// a copy of the demo directory: its CPU idling three seconds in the main menu and the
+// time from Alt+A there to R's first complete screen.
+#include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -7,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -26,6 +30,89 @@ long cpuTicks(pid_t pid) {
   for (int i = 3; i <= 15 && rest >> field; ++i)
     if (i == 14 || i == 15) ticks += std::stol(field);
   return ticks;
+}
+
+// Reads the program's output into `out` until `done(out)` holds; false after `limit`.
+template <typename Done>
+bool readUntil(int master, std::string& out, Done done, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!done(out)) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    struct pollfd pfd {master, POLLIN, 0};
+    if (::poll(&pfd, 1, static_cast<int>(left.count())) <= 0) continue;
+    char buf[4096];
+    const ssize_t n = ::read(master, buf, sizeof buf);
+    if (n <= 0) return false;
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+bool contains(const std::string& s, const char* needle) { return s.find(needle) != std::string::npos; }
+
+// Every program of the family says this when it takes the terminal over; a frame of
+// the screen ends with the end of synchronised output.
+constexpr const char* kProgramStart = "\x1b[?1000h\x1b[?1006h";
+constexpr const char* kFrameEnd = "\x1b[?2026l";
+
+int launcherBench(const std::string& binDir) {
+  namespace fs = std::filesystem;
+  const fs::path demo = fs::path(binDir).parent_path() / "demo";
+  if (!fs::exists(demo / "KONFIG.DAT")) {
+    std::printf("TABULON: no demo directory at %s (build the demo_dir target)\n", demo.c_str());
+    return 1;
+  }
+  std::string templ = (fs::temp_directory_path() / "tabulon-bench-XXXXXX").string();
+  const fs::path work = ::mkdtemp(templ.data());
+  fs::copy(demo, work, fs::copy_options::recursive);
+  const std::string tabulon = binDir + "/TABULON";
+  struct winsize ws {25, 80, 0, 0};
+  int master = -1;
+  pid_t pid = ::forkpty(&master, nullptr, nullptr, &ws);
+  if (pid == 0) {
+    ::setenv("TERM", "xterm-256color", 1);
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    ::unsetenv("TABULON_HANDOVER");
+    if (::chdir(work.c_str()) == 0) ::execl(tabulon.c_str(), "TABULON", nullptr);
+    ::_exit(127);
+  }
+  using std::chrono::milliseconds;
+  std::string out;
+  int status = 1;
+  const bool title = readUntil(master, out, [](const std::string& o) { return contains(o, "Bundesliga"); }, milliseconds(5000));
+  out.clear();
+  if (title && ::write(master, " ", 1) == 1 &&
+      readUntil(master, out, [](const std::string& o) { return contains(o, "RGEBNISSE]") && contains(o, kFrameEnd); },
+                milliseconds(5000))) {
+    std::this_thread::sleep_for(milliseconds(300));
+    const long before = cpuTicks(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const long used = cpuTicks(pid) - before;
+    const double ticksPerSecond = static_cast<double>(::sysconf(_SC_CLK_TCK));
+    std::printf("TABULON idle in its main menu 3 s:   %.2f s CPU (%.2f %% of one core)\n", used / ticksPerSecond,
+                100.0 * used / ticksPerSecond / 3.0);
+    out.clear();
+    const auto start = std::chrono::steady_clock::now();
+    const bool drawn = ::write(master, "\x1b" "a", 2) == 2 && readUntil(master, out, [](const std::string& o) {
+      const auto r = o.find(kProgramStart);
+      return r != std::string::npos && o.find(kFrameEnd, r) != std::string::npos;
+    }, milliseconds(10000));
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (drawn) {
+      std::printf("Alt+A in TABULON to R's first screen: %.1f ms\n", ms);
+      status = 0;
+    } else {
+      std::printf("Alt+A in TABULON: R's first screen did not come within 10 s\n");
+    }
+  } else {
+    std::printf("TABULON: the main menu did not come\n");
+  }
+  ::kill(pid, SIGTERM);
+  ::waitpid(pid, nullptr, 0);
+  ::close(master);
+  fs::remove_all(work);
+  return status;
 }
 
 }  // namespace
@@ -60,5 +147,6 @@ int main(int argc, char** argv) {
               100.0 * used / ticksPerSecond / 3.0);
   ::kill(pid, SIGTERM);
   ::waitpid(pid, nullptr, 0);
-  return 0;
+  ::close(master);
+  return launcherBench(argc > 2 ? argv[2] : TABULON_BIN_DIR);
 }

@@ -1,0 +1,231 @@
+// The launcher TABULON on a real terminal, in a private copy of the demo working
+// directory: title screen, main menu, the switch to R and the two ways to end.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "pty_terminal.h"
+
+namespace tabulon::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kSlogan = "Die Verwaltung der 1. Fußball - Bundesliga";
+// What every program of the family writes when it takes the terminal over.
+const std::string kProgramStart = "\x1b[?1000h\x1b[?1006h";
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int occurrences(const std::string& hay, const std::string& needle) {
+  int n = 0;
+  for (auto p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + 1)) ++n;
+  return n;
+}
+
+std::string times(const std::string& glyph, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += glyph;
+  return s;
+}
+
+fs::path makeTempDir(const char* what) {
+  std::string t = (fs::temp_directory_path() / (std::string("tabulon-e2e-") + what + "-XXXXXX")).string();
+  return ::mkdtemp(t.data());
+}
+
+struct ScratchDir {
+  fs::path path = makeTempDir("launcher-bin");
+  ~ScratchDir() { fs::remove_all(path); }
+};
+
+// A private copy of the build's demo working directory (<build>/demo beside <build>/bin).
+struct DemoDir {
+  DemoDir() : path(makeTempDir("launcher")) {
+    const fs::path demo = fs::path(binPath("TABULON")).parent_path().parent_path() / "demo";
+    ready = fs::exists(demo / "KONFIG.DAT");
+    if (!ready) return;
+    fs::copy(demo, path, fs::copy_options::recursive);
+    fs::remove(path / "HINTERGR.BLD");  // the plain desktop, whatever the demo holds
+  }
+  ~DemoDir() { fs::remove_all(path); }
+  PtyTerminal::Options options() const {
+    PtyTerminal::Options o;
+    o.workDir = path.string();
+    return o;
+  }
+  fs::path path;
+  bool ready = false;
+};
+
+#define ASSERT_DEMO(dir) ASSERT_TRUE((dir).ready) << "the demo working directory is missing: build the demo_dir target"
+
+// From the title screen on to the main menu; `key` ends the title pause.
+void toMainMenu(PtyTerminal& t, std::string_view key = " ") {
+  ASSERT_TRUE(t.waitForText(12, 21, kSlogan)) << t.screenDump();
+  t.send(key);
+  ASSERT_TRUE(t.waitForText(1, 30, "[ERGEBNISSE]")) << t.screenDump();
+}
+
+TEST(E2eLauncher, FirstStartShowsTheTitleScreenThenTheMainMenu) {
+  DemoDir dir;
+  ASSERT_DEMO(dir);
+  PtyTerminal t;
+  t.start(binPath("TABULON"), dir.options());
+  ASSERT_TRUE(t.waitForText(12, 21, kSlogan)) << t.screenDump();
+  EXPECT_EQ(t.cellColours(12, 21), (CellColours{14, 0}));
+  EXPECT_NE(t.text(3, 4, 75).find("▄"), std::string::npos) << t.screenDump();
+  EXPECT_EQ(t.text(2, 2, 1), "┌");
+  EXPECT_EQ(t.cellColours(2, 2), (CellColours{4, 0}));
+  // x is the hotkey of EXTRA: the key that ends the pause must not open it.
+  const auto sent = std::chrono::steady_clock::now();
+  t.send("x");
+  ASSERT_TRUE(t.waitForText(1, 30, "[ERGEBNISSE]")) << t.screenDump();
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(4));
+  EXPECT_EQ(t.text(1, 1, 14), "≡ TABULON 2:5 ");
+  for (int col = 1; col <= 14; ++col) EXPECT_EQ(t.cellColours(1, col), (CellColours{15, 4})) << col;
+  // Highlight colours of the demo scheme "dkhse": 15 on 1, the hotkey letter in 4.
+  EXPECT_EQ(t.cellColours(1, 30), (CellColours{15, 1}));
+  EXPECT_EQ(t.cellColours(1, 31), (CellColours{4, 1}));
+  EXPECT_EQ(t.cellColours(1, 41), (CellColours{15, 1}));
+  EXPECT_EQ(t.cellColours(1, 45), (CellColours{0, 7}));
+  for (int row = 2; row <= 24; ++row) {
+    EXPECT_EQ(t.rowText(row), times("▒", 80)) << row << "\n" << t.screenDump();
+    EXPECT_EQ(t.cellColours(row, 40), (CellColours{0, 7})) << row;
+  }
+  t.pump(std::chrono::milliseconds(300));
+  EXPECT_EQ(t.screenDump().find("Punktabzug"), std::string::npos) << t.screenDump();
+}
+
+TEST(E2eLauncher, AltAWritesTheModuleTitleAndSwitchesToR) {
+  DemoDir dir;
+  ASSERT_DEMO(dir);
+  PtyTerminal t;
+  t.start(binPath("TABULON"), dir.options());
+  toMainMenu(t);
+  if (HasFatalFailure()) return;
+  t.clearOutput();
+  t.send(keys::alt('a'));
+  ASSERT_TRUE(t.waitForOutput(" ERGEBNISSE AUSGEBEN ")) << t.screenDump();
+  // R either goes straight back to TABULON, whose menu then returns with ERGEBNISSE
+  // lit, or shows its own screens under the title row it was handed.
+  const auto rStarted = [&] { return occurrences(t.output(), kProgramStart) >= 1; };
+  const auto titleKept = [&] { return rStarted() && t.text(1, 15, 25) == "     ERGEBNISSE AUSGEBEN "; };
+  const auto backInMenu = [&] {
+    return occurrences(t.output(), kProgramStart) >= 2 && t.text(1, 30, 12) == "[ERGEBNISSE]";
+  };
+  EXPECT_TRUE(t.waitFor([&] { return titleKept() || backInMenu(); })) << t.screenDump();
+  EXPECT_TRUE(t.running());
+}
+
+// The fields that follow the configuration in a dumped hand-over block.
+struct MenuFields {
+  int menuChoice, moduleCode, windowDepth;
+};
+MenuFields menuFields(const std::string& block) {
+  std::size_t pos = 5 + 2 + 11 * 2;  // magic, entryCount, configNumbers
+  for (int i = 0; i < 11; ++i) pos += 1 + static_cast<unsigned char>(block.at(pos));  // configTexts
+  auto number = [&] {
+    const auto v = static_cast<std::int16_t>(static_cast<unsigned char>(block.at(pos)) |
+                                             static_cast<unsigned char>(block.at(pos + 1)) << 8);
+    pos += 2;
+    return static_cast<int>(v);
+  };
+  const int menuChoice = number();
+  const int moduleCode = number();
+  return {menuChoice, moduleCode, number()};
+}
+
+TEST(E2eLauncher, RFindsModuleCode22AndTheTitleRow) {
+  // A probe program stands in for R, beside a copy of TABULON: it keeps what it
+  // was handed and shows the screen it got.
+  DemoDir dir;
+  ASSERT_DEMO(dir);
+  ScratchDir bin;
+  fs::copy_file(binPath("TABULON"), bin.path / "TABULON");
+  fs::copy_file(binPath("PROBEB"), bin.path / "R");
+  const std::string out = (dir.path / "probe").string();
+  PtyTerminal::Options o = dir.options();
+  o.env = {{"TABULON_PROBE_OUT", out}};
+  PtyTerminal t;
+  t.start((bin.path / "TABULON").string(), o);
+  toMainMenu(t);
+  if (HasFatalFailure()) return;
+  t.send(keys::alt('a'));
+  ASSERT_TRUE(t.waitFor([&] { return slurp(out + ".received").size() > 4000; })) << t.screenDump();
+  EXPECT_TRUE(t.waitForText(1, 15, "     ERGEBNISSE AUSGEBEN ")) << t.screenDump();
+  const std::string received = slurp(out + ".received");
+  const std::string block = received.substr(0, received.size() - 2 * 25 * 80);
+  const MenuFields f = menuFields(block);
+  EXPECT_EQ(f.moduleCode, 22);
+  EXPECT_EQ(f.menuChoice, 2);
+  EXPECT_EQ(f.windowDepth, -1);
+  std::string row1;
+  for (int col = 0; col < 80; ++col) row1 += received[block.size() + 2 * static_cast<std::size_t>(col)];
+  EXPECT_EQ(row1, "\xf0 TABULON 2:5      ERGEBNISSE AUSGEBEN " + std::string(41, ' '));
+}
+
+TEST(E2eLauncher, AltXClearsTheScreenAndGivesTheTerminalBack) {
+  DemoDir dir;
+  ASSERT_DEMO(dir);
+  PtyTerminal t;
+  const termios before = t.start(binPath("TABULON"), dir.options());
+  toMainMenu(t);
+  if (HasFatalFailure()) return;
+  t.send(keys::AltX);
+  auto status = t.waitExit();
+  ASSERT_TRUE(status) << t.screenDump();
+  EXPECT_EQ(*status, ExitStatus::exitCode(0));
+  EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+  EXPECT_TRUE(t.cursorVisible());
+  EXPECT_FALSE(t.altScreen());
+  // The last screen before the terminal left the program's screen: replay the
+  // output up to there on a second terminal.
+  const std::string& all = t.output();
+  const auto leave = all.rfind("\x1b[?1049l");
+  ASSERT_NE(leave, std::string::npos);
+  const fs::path replay = dir.path / "replay";
+  std::ofstream(replay, std::ios::binary) << all.substr(0, leave);
+  PtyTerminal r;
+  PtyTerminal::Options o;
+  o.args = {replay.string()};
+  r.start("/bin/cat", o);
+  ASSERT_TRUE(r.waitExit());
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(r.rowText(row), std::string(80, ' ')) << row << "\n" << r.screenDump();
+    for (int col : {1, 40, 80}) EXPECT_EQ(r.cellColours(row, col), (CellColours{7, 0})) << row << "," << col;
+  }
+}
+
+TEST(E2eLauncher, MissingKonfigDatIsReportedAndEndsWithStatus1) {
+  DemoDir dir;
+  ASSERT_DEMO(dir);
+  fs::remove(dir.path / "KONFIG.DAT");
+  PtyTerminal t;
+  const termios before = t.start(binPath("TABULON"), dir.options());
+  ASSERT_TRUE(t.waitForText(12, 21, kSlogan)) << t.screenDump();
+  t.send(" ");
+  ASSERT_TRUE(t.waitForScreenText("DATEI NICHT GEFUNDEN !!")) << t.screenDump();
+  // It waits for a key of its own; the one that ended the title pause does not count.
+  t.pump(std::chrono::milliseconds(300));
+  EXPECT_TRUE(t.running());
+  EXPECT_NE(t.screenDump().find("FEHLER NR.  53"), std::string::npos) << t.screenDump();
+  t.send(" ");
+  auto status = t.waitExit();
+  ASSERT_TRUE(status) << t.screenDump();
+  EXPECT_EQ(*status, ExitStatus::exitCode(1));
+  EXPECT_NE(t.output().find("KONFIG.DAT"), std::string::npos);
+  EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+  EXPECT_EQ(t.screenDump().find("TABULON 2:5"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tabulon::e2e

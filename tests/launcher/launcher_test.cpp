@@ -1,0 +1,281 @@
+// The launcher as a whole: first and later starts, the title screen, a failed
+// switch, a configuration it cannot use, and the shutdown.
+#include "launcher/launcher.h"
+
+#include <optional>
+
+#include "framework/input.h"
+#include "launcher/dispatch.h"
+#include "launcher/title_screen.h"
+#include "support/fixture.h"
+
+namespace tabulon {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The demo configuration: sound on, screen files in SCR/, colours "dkhse".
+constexpr const char* kDemoConfig =
+    "11\r\n1,\"Ton\"\r\n0,\"LPT1\"\r\n0,\"DRUCKER.STR\"\r\n0,\"SCR/\"\r\n0,\"dkhse\"\r\n11,\"\"\r\n0,\"\"\r\n"
+    "0,\"\"\r\n1,\"\"\r\n0,\"\"\r\n2,\"\"\r\n";
+
+struct LauncherRun : test::Fixture {
+  explicit LauncherRun(HandoverBlock b = {}) : Fixture(std::move(b)), start(ctx.block) {}
+  HandoverBlock start;  // the block the launcher is started with
+  // One entry per input wait whose screen differs from the one before.
+  struct Seen {
+    Millis at;
+    Console screen;
+  };
+  std::vector<Seen> seen;
+
+  void record() {
+    mem.onInput = [this] {
+      if (seen.empty() || seen.back().screen.cells() != mem.console.cells()) seen.push_back({mem.elapsed(), mem.console});
+    };
+  }
+  ProgramOutcome launch() { return runLauncher(plat, start, dir.path()); }
+  // The switch the launcher ends in.
+  SwitchRequested launchUntilSwitch() {
+    try {
+      launch();
+    } catch (const SwitchRequested& s) {
+      return s;
+    }
+    ADD_FAILURE() << "no program switch";
+    return {};
+  }
+  // When the main menu was first waited in, if ever.
+  std::optional<Millis> menuShownAt() const {
+    for (const Seen& s : seen)
+      if (test::rowText(s.screen, 1, 1, 14) == "≡ TABULON 2:5 ") return s.at;
+    return std::nullopt;
+  }
+  bool everShown(const std::string& text) const {
+    for (const Seen& s : seen)
+      if (test::screenText(s.screen).find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST(LauncherStart, FirstStartShowsTheTitleReadsTheConfigurationAndCopiesTheHelpFile) {
+  LauncherRun r;
+  r.dir.write("KONFIG.DAT", kDemoConfig);
+  r.dir.write("TABULON.DOK", "##a1 Hilfe\r\n");
+  std::filesystem::create_directory(r.dir.path() / "SCR");
+  r.mem.console.setCell(5, 2, {' ', 0x1e});  // the colours the user works in
+  r.record();
+  r.mem.pause(6s);
+  r.mem.key(keys::kAltA);
+  SwitchRequested s = r.launchUntilSwitch();
+  ASSERT_FALSE(r.seen.empty());
+  const Console& title = r.seen.front().screen;
+  EXPECT_EQ(test::rowText(title, 12, 21, 62), "Die Verwaltung der 1. Fußball - Bundesliga");
+  EXPECT_EQ(test::rowAttrs(title, 12, 21, 22), "0e 0e");
+  EXPECT_EQ(test::rowText(title, 2, 2, 2) + test::rowText(title, 25, 79, 79), "┌╝");
+  EXPECT_EQ(test::rowAttrs(title, 25, 79, 79), "04");
+  for (int row = 3; row <= 9; ++row) {
+    const std::string logo = test::rowText(title, row, 4, 78);
+    EXPECT_EQ(logo.find_first_not_of(" \xe2\x96\x84"), std::string::npos) << row;  // ▄ and blanks only
+    EXPECT_EQ(test::rowAttrs(title, row, 4, 4), "0b");
+  }
+  EXPECT_NE(test::rowText(title, 3, 4, 78).find("▄"), std::string::npos);
+
+  EXPECT_EQ(s.program, "R");
+  auto b = decodeBlock(s.blockBytes);
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->entryCount, 11);
+  EXPECT_EQ(b->configTexts[4], "SCR/");
+  EXPECT_EQ(b->configTexts[5], "dkhse");
+  EXPECT_EQ(b->configNumbers[6], 11);
+  EXPECT_EQ(b->startAttribute, 0x1e);
+  EXPECT_EQ(b->mouseButtons, 2);
+  EXPECT_EQ(b->moduleCode, 22);
+  EXPECT_EQ(r.dir.read("SCR/TABULON.DOK"), "##a1 Hilfe\r\n");
+}
+
+TEST(LauncherStart, TitlePauseLastsFiveSecondsOrUntilAKeyThatNeverReachesTheMenu) {
+  struct Case {
+    const char* name;
+    std::function<void(MemoryPlatform&)> script;
+    Millis menuAt;
+  };
+  const Case cases[] = {
+      {"no key", [](MemoryPlatform& m) { m.pause(7s); }, 5s},
+      // x is the hotkey of EXTRA: had it reached the menu, EXTRA would be open and
+      // Alt+X would only beep there.
+      {"x after two seconds", [](MemoryPlatform& m) { m.pause(2s), m.key("x"), m.key("x"), m.pause(1s); }, 2s},
+      {"a click", [](MemoryPlatform& m) { m.pause(3s), m.click(1, 78), m.pause(1s); }, 3s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LauncherRun r;
+    r.dir.write("KONFIG.DAT", kDemoConfig);
+    r.record();
+    c.script(r.mem);
+    r.mem.key(keys::kAltX);
+    EXPECT_EQ(r.launch().status, 0);
+    EXPECT_EQ(r.menuShownAt(), c.menuAt);
+    EXPECT_FALSE(r.everShown("Punktabzug"));
+    EXPECT_EQ(r.mem.beeps(), 0);
+  }
+}
+
+TEST(LauncherStart, ShortTitleFormForModuleCode299HasNoPause) {
+  HandoverBlock b;
+  b.moduleCode = 299;
+  test::Fixture f(b);
+  titleScreen(f.ctx);
+  EXPECT_EQ(f.mem.elapsed(), 0ms);
+  EXPECT_EQ(f.row(4, 2, 2) + f.row(23, 79, 79), "┌╝");
+  EXPECT_EQ(f.row(2, 2, 2) + f.row(24, 2, 2) + f.row(25, 79, 79), "   ");
+  EXPECT_EQ(f.row(12, 21, 62), "Die Verwaltung der 1. Fußball - Bundesliga");
+
+  LauncherRun r(b);
+  r.dir.write("KONFIG.DAT", kDemoConfig);
+  r.record();
+  r.mem.pause(1ms);
+  r.mem.key(keys::kAltX);
+  EXPECT_EQ(r.launch().status, 0);
+  EXPECT_EQ(r.menuShownAt(), 0ms);
+}
+
+TEST(LauncherStart, LaterStartSkipsTitleAndKonfigDat) {
+  HandoverBlock b = test::launcherBlock();
+  b.configTexts[4] = "SCR/";
+  b.menuChoice = 4;
+  LauncherRun r(b);
+  // Changed meanwhile: other colours and another screen-file directory.
+  r.dir.write("KONFIG.DAT", std::string(kDemoConfig).replace(std::string(kDemoConfig).find("SCR/"), 4, "NEU/"));
+  r.dir.write("TABULON.DOK", "##a1\r\n");
+  std::filesystem::create_directory(r.dir.path() / "SCR");
+  r.mem.mouseButtonCount = 0;  // the mouse driver went away meanwhile
+  r.record();
+  r.mem.pause(1ms);
+  r.mem.key(keys::kAltA);
+  SwitchRequested s = r.launchUntilSwitch();
+  EXPECT_EQ(r.menuShownAt(), 0ms);  // no pause before it
+  EXPECT_FALSE(r.everShown("Bundesliga"));
+  auto got = decodeBlock(s.blockBytes);
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->configTexts[5], "sdoso");
+  EXPECT_EQ(got->configTexts[4], "SCR/");
+  EXPECT_EQ(got->mouseButtons, 0);
+  EXPECT_EQ(got->menuChoice, 4);  // the menu the user came back to
+  EXPECT_FALSE(r.dir.exists("SCR/TABULON.DOK"));
+}
+
+TEST(LauncherStart, UnusableConfigurationIsReportedAndEndsTheLauncher) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> file;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"missing", std::nullopt, "DATEI NICHT GEFUNDEN !!"},
+      {"four colours", "5\r\n1,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"dkhs\"\r\n", "FEHLER NR.  63"},
+      {"ends before entry 5", "11\r\n1,\"\"\r\n0,\"\"\r\n", "FEHLER NR.  62"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LauncherRun r;
+    if (c.file) r.dir.write("KONFIG.DAT", *c.file);
+    r.mem.console.setCell(5, 2, {' ', 0x1e});
+    r.record();
+    r.mem.pause(1s);
+    r.mem.key("x");  // ends the title pause; the message must wait for a key of its own
+    r.mem.pause(1s);
+    r.mem.key("y");
+    ProgramOutcome out = r.launch();
+    EXPECT_NE(out.status, 0);
+    EXPECT_NE(out.message.find("KONFIG.DAT"), std::string::npos) << out.message;
+    EXPECT_TRUE(r.everShown(c.message));
+    EXPECT_TRUE(r.mem.scriptEmpty());
+    EXPECT_FALSE(r.menuShownAt());
+    // Ended on a screen cleared in the colours the launcher found.
+    for (int row = 1; row <= kRows; ++row) EXPECT_EQ(r.row(row), std::string(80, ' ')) << row;
+    EXPECT_EQ(r.attrs(13, 39, 40), "1e 1e");
+  }
+}
+
+TEST(LauncherStart, FaultAfterTheColourSchemeIsReportedAndTheMenuFollows) {
+  LauncherRun r;
+  // Eleven entries announced, seven there.
+  std::string file = kDemoConfig;
+  file.resize(file.find("0,\"\"\r\n0,\"\"\r\n1,"));
+  r.dir.write("KONFIG.DAT", file);
+  r.record();
+  r.mem.pause(1s);
+  r.mem.key("x");
+  r.mem.pause(1s);
+  r.mem.key("y");
+  r.mem.pause(1s);
+  r.mem.key(keys::kAltA);
+  SwitchRequested s = r.launchUntilSwitch();
+  EXPECT_TRUE(r.everShown("FEHLER NR.  62"));
+  EXPECT_EQ(r.menuShownAt(), 2s);
+  auto b = decodeBlock(s.blockBytes);
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->configTexts[5], "dkhse");
+  EXPECT_EQ(b->configNumbers[6], 11);
+}
+
+TEST(LauncherDispatch, MissingProgramIsReportedAndTheMenuIsRedrawn) {
+  LauncherRun r(test::launcherBlock());
+  r.record();
+  r.mem.pause(1ms);
+  r.mem.key("S");
+  r.mem.pause(1s);
+  r.mem.key("x");
+  EXPECT_THROW(r.launch(), ScriptExhausted);
+  EXPECT_EQ(r.mem.switchFailures, std::vector<std::string>{"S"});
+  bool messageOverTitle = false;
+  for (const auto& s : r.seen)
+    if (test::screenText(s.screen).find("DATEI NICHT GEFUNDEN !!") != std::string::npos)
+      messageOverTitle = test::rowText(s.screen, 1, 15, 35) == "     SAISONDATEI     ";
+  EXPECT_TRUE(messageOverTitle);
+  EXPECT_EQ(r.row(1, 1, 30), "≡ TABULON 2:5  [SAISONDATEI]  ");
+  EXPECT_EQ(r.row(14), r.row(20));  // the message box is gone
+}
+
+TEST(LauncherShutdown, CleansOnlyItsOwnScreenFiles) {
+  const std::vector<std::string> all = {"TABULON.DOK", "X.SCR", "SCR/TABULON.DOK", "SCR/A.SCR", "SCR/b.scr",
+                                        "SCR/KEEP.DAT"};
+  struct Case {
+    const char* name;
+    const char* screenDir;
+    std::vector<std::string> files;
+    std::vector<std::string> gone;
+  };
+  const Case cases[] = {
+      {"help copy and two screen images", "SCR/", all, {"SCR/TABULON.DOK", "SCR/A.SCR", "SCR/b.scr"}},
+      {"help copy missing", "SCR/", {"TABULON.DOK", "X.SCR", "SCR/A.SCR", "SCR/KEEP.DAT"}, {}},
+      {"no screen images", "SCR/", {"TABULON.DOK", "SCR/TABULON.DOK"}, {"SCR/TABULON.DOK"}},
+      {"no screen-file directory", "", all, {}},
+      {"the program directory itself", "./", all, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HandoverBlock b = test::launcherBlock();
+    b.configTexts[4] = c.screenDir;
+    b.startAttribute = 0x1e;
+    test::Fixture f(b);
+    for (const auto& name : c.files) f.dir.write(name, name);
+    f.mem.console.print(12, 30, "Hauptmen\x81", 0x70);
+    shutdown(f.ctx);
+    for (const auto& name : c.files) {
+      const bool gone = std::find(c.gone.begin(), c.gone.end(), name) != c.gone.end();
+      EXPECT_EQ(f.dir.exists(name), !gone) << name;
+    }
+    // No title screen with eleven entries: the screen is cleared in the first colours.
+    EXPECT_EQ(f.mem.elapsed(), 0ms);
+    for (int row = 1; row <= kRows; ++row) {
+      EXPECT_EQ(f.row(row), std::string(80, ' ')) << row;
+      EXPECT_EQ(f.attrs(row, 1, 80), f.attrs(25, 1, 80)) << row;
+    }
+    EXPECT_EQ(f.attrs(25, 1, 1), "1e");
+  }
+}
+
+}  // namespace
+}  // namespace tabulon
