@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "demo_dir.h"
 #include "pty_terminal.h"
 
 namespace tabulon::e2e {
@@ -16,7 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kSlogan = "Die Verwaltung der 1. Fußball - Bundesliga";
 // What every program of the family writes when it takes the terminal over.
 const std::string kProgramStart = "\x1b[?1000h\x1b[?1006h";
 
@@ -35,44 +35,6 @@ std::string times(const std::string& glyph, int n) {
   std::string s;
   for (int i = 0; i < n; ++i) s += glyph;
   return s;
-}
-
-fs::path makeTempDir(const char* what) {
-  std::string t = (fs::temp_directory_path() / (std::string("tabulon-e2e-") + what + "-XXXXXX")).string();
-  return ::mkdtemp(t.data());
-}
-
-struct ScratchDir {
-  fs::path path = makeTempDir("launcher-bin");
-  ~ScratchDir() { fs::remove_all(path); }
-};
-
-// A private copy of the build's demo working directory (<build>/demo beside <build>/bin).
-struct DemoDir {
-  DemoDir() : path(makeTempDir("launcher")) {
-    const fs::path demo = fs::path(binPath("TABULON")).parent_path().parent_path() / "demo";
-    ready = fs::exists(demo / "KONFIG.DAT");
-    if (!ready) return;
-    fs::copy(demo, path, fs::copy_options::recursive);
-    fs::remove(path / "HINTERGR.BLD");  // the plain desktop, whatever the demo holds
-  }
-  ~DemoDir() { fs::remove_all(path); }
-  PtyTerminal::Options options() const {
-    PtyTerminal::Options o;
-    o.workDir = path.string();
-    return o;
-  }
-  fs::path path;
-  bool ready = false;
-};
-
-#define ASSERT_DEMO(dir) ASSERT_TRUE((dir).ready) << "the demo working directory is missing: build the demo_dir target"
-
-// From the title screen on to the main menu; `key` ends the title pause.
-void toMainMenu(PtyTerminal& t, std::string_view key = " ") {
-  ASSERT_TRUE(t.waitForText(12, 21, kSlogan)) << t.screenDump();
-  t.send(key);
-  ASSERT_TRUE(t.waitForText(1, 30, "[ERGEBNISSE]")) << t.screenDump();
 }
 
 TEST(E2eLauncher, FirstStartShowsTheTitleScreenThenTheMainMenu) {

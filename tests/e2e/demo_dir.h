@@ -1,0 +1,55 @@
+// A private copy of the build's demo working directory for the end-to-end tests, and
+// the way from TABULON's title screen to its main menu.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "pty_terminal.h"
+
+namespace tabulon::e2e {
+
+inline const std::string kSlogan = "Die Verwaltung der 1. Fußball - Bundesliga";
+
+inline std::filesystem::path makeTempDir(const char* what) {
+  std::string t = (std::filesystem::temp_directory_path() / (std::string("tabulon-e2e-") + what + "-XXXXXX")).string();
+  return ::mkdtemp(t.data());
+}
+
+struct ScratchDir {
+  std::filesystem::path path = makeTempDir("launcher-bin");
+  ~ScratchDir() { std::filesystem::remove_all(path); }
+};
+
+// A private copy of the build's demo working directory (<build>/demo beside <build>/bin).
+struct DemoDir {
+  DemoDir() : path(makeTempDir("launcher")) {
+    const std::filesystem::path demo = std::filesystem::path(binPath("TABULON")).parent_path().parent_path() / "demo";
+    ready = std::filesystem::exists(demo / "KONFIG.DAT");
+    if (!ready) return;
+    std::filesystem::copy(demo, path, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(path / "HINTERGR.BLD");  // the plain desktop, whatever the demo holds
+  }
+  ~DemoDir() { std::filesystem::remove_all(path); }
+  PtyTerminal::Options options() const {
+    PtyTerminal::Options o;
+    o.workDir = path.string();
+    return o;
+  }
+  std::filesystem::path path;
+  bool ready = false;
+};
+
+#define ASSERT_DEMO(dir) ASSERT_TRUE((dir).ready) << "the demo working directory is missing: build the demo_dir target"
+
+// From the title screen on to the main menu; `key` ends the title pause.
+inline void toMainMenu(PtyTerminal& t, std::string_view key = " ") {
+  ASSERT_TRUE(t.waitForText(12, 21, kSlogan)) << t.screenDump();
+  t.send(key);
+  ASSERT_TRUE(t.waitForText(1, 30, "[ERGEBNISSE]")) << t.screenDump();
+}
+
+}  // namespace tabulon::e2e

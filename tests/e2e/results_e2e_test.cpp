@@ -1,0 +1,57 @@
+// R on a real terminal, started from TABULON: the season list, loading a season, the
+// output menu and the two ways back to the launcher.
+#include <gtest/gtest.h>
+
+#include "demo_dir.h"
+#include "pty_terminal.h"
+
+namespace tabulon::e2e {
+namespace {
+
+// TABULON's main menu, then Alt+A, until R shows its season list.
+void toSeasonList(PtyTerminal& t, const DemoDir& dir, const char* today) {
+  PtyTerminal::Options o = dir.options();
+  o.env = {{"TABULON_TODAY", today}};
+  t.start(binPath("TABULON"), o);
+  toMainMenu(t);
+  t.send(keys::alt('a'));
+  ASSERT_TRUE(t.waitForText(5, 8, " ERGEBNISSE AUSGEBEN ")) << t.screenDump();
+  ASSERT_TRUE(t.waitForText(5, 32, "LIGA2023.BL1")) << t.screenDump();
+  EXPECT_EQ(t.text(6, 32, 12), "LIGA2025.BL1");
+  EXPECT_EQ(t.text(1, 19, 21), " ERGEBNISSE AUSGEBEN ");
+}
+
+TEST(E2eResults, EnterLoadsThePreselectedSeasonAndBeendenGoesBackToTabulon) {
+  DemoDir dir;
+  ASSERT_DEMO(dir);
+  PtyTerminal t;
+  toSeasonList(t, dir, "2024-03-15");
+  // The season running on 15 March 2024 is preselected, in the highlight colours.
+  EXPECT_EQ(t.cellColours(5, 33), (CellColours{15, 1})) << t.screenDump();
+  EXPECT_NE(t.cellColours(6, 33), (CellColours{15, 1}));
+  t.send(keys::Enter);
+  ASSERT_TRUE(t.waitForText(8, 39, " Ergebnis-Matrix ")) << t.screenDump();
+  EXPECT_EQ(t.cellColours(8, 42), (CellColours{15, 1}));
+  // Cursor up wraps round to " Beenden ".
+  t.send(keys::Up);
+  t.send(keys::Enter);
+  ASSERT_TRUE(t.waitForText(1, 30, "[ERGEBNISSE]")) << t.screenDump();
+  EXPECT_EQ(t.text(1, 1, 14), "≡ TABULON 2:5 ");
+  t.send(keys::AltX);
+  ASSERT_TRUE(t.waitExit());
+}
+
+TEST(E2eResults, EscInTheSeasonListGoesBackToTabulon) {
+  DemoDir dir;
+  ASSERT_DEMO(dir);
+  PtyTerminal t;
+  toSeasonList(t, dir, "2026-01-10");
+  EXPECT_EQ(t.cellColours(6, 33), (CellColours{15, 1})) << t.screenDump();  // 2025-26 runs then
+  t.send(keys::Esc);
+  ASSERT_TRUE(t.waitForText(1, 30, "[ERGEBNISSE]")) << t.screenDump();
+  t.send(keys::AltX);
+  ASSERT_TRUE(t.waitExit());
+}
+
+}  // namespace
+}  // namespace tabulon::e2e
