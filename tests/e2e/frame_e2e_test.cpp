@@ -25,6 +25,13 @@ struct WorkDir {
     path = ::mkdtemp(t.data());
   }
   ~WorkDir() { std::filesystem::remove_all(path); }
+  // Start options: run in this directory, with extra environment variables.
+  PtyTerminal::Options options(std::vector<std::pair<std::string, std::string>> env = {}) const {
+    PtyTerminal::Options o;
+    o.workDir = path.string();
+    o.env = std::move(env);
+    return o;
+  }
   std::filesystem::path path;
 };
 
@@ -41,7 +48,7 @@ void expectStartGuard(PtyTerminal& t) {
 TEST(E2eFrame, RStartedByHandShowsTheStartGuardAndGivesTheTerminalBack) {
   WorkDir dir;
   PtyTerminal t;
-  const termios before = t.start(binPath("R"), {.workDir = dir.path.string()});
+  const termios before = t.start(binPath("R"), dir.options());
   expectStartGuard(t);
   EXPECT_FALSE(t.cursorVisible());
   t.send("x");
@@ -62,7 +69,7 @@ TEST(E2eFrame, TerminationSignalsWhileWaitingGiveTheTerminalBack) {
   for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
     WorkDir dir;
     PtyTerminal t;
-    const termios before = t.start(binPath("R"), {.workDir = dir.path.string()});
+    const termios before = t.start(binPath("R"), dir.options());
     expectStartGuard(t);
     t.kill(sig);
     auto status = t.waitExit();
@@ -76,7 +83,7 @@ TEST(E2eFrame, TerminationSignalsWhileWaitingGiveTheTerminalBack) {
 TEST(E2eFrame, ACrashStillGivesTheTerminalBack) {
   WorkDir dir;
   PtyTerminal t;
-  const termios before = t.start(binPath("R"), {.workDir = dir.path.string()});
+  const termios before = t.start(binPath("R"), dir.options());
   expectStartGuard(t);
   t.kill(SIGSEGV);
   auto status = t.waitExit();
@@ -88,7 +95,7 @@ TEST(E2eFrame, ACrashStillGivesTheTerminalBack) {
 TEST(E2eFrame, IdleInTheStartGuardUsesNoCpu) {
   WorkDir dir;
   PtyTerminal t;
-  t.start(binPath("R"), {.workDir = dir.path.string()});
+  t.start(binPath("R"), dir.options());
   expectStartGuard(t);
   auto cpuTicks = [&] {
     std::ifstream stat("/proc/" + std::to_string(t.pid()) + "/stat");
@@ -112,7 +119,9 @@ TEST(E2eFrame, IdleInTheStartGuardUsesNoCpu) {
 TEST(E2eFrame, ATooSmallTerminalGetsAMessageUntilItIsLargeEnough) {
   WorkDir dir;
   PtyTerminal t;
-  t.start(binPath("R"), {.workDir = dir.path.string(), .rows = 24, .cols = 80});
+  PtyTerminal::Options small = dir.options();
+  small.rows = 24;
+  t.start(binPath("R"), small);
   ASSERT_TRUE(t.waitForScreenText("zu klein")) << t.screenDump();
   EXPECT_NE(t.rowText(1).find("80 x 25"), std::string::npos) << t.screenDump();
   t.send("x");  // keys typed at the message are not taken as answers to the screen below
@@ -129,7 +138,7 @@ TEST(E2eFrame, ProgramSwitchHandsOverEveryFieldAndTheScreen) {
   const std::string out = (dir.path / "probe").string();
   PtyTerminal t;
   const termios before =
-      t.start(binPath("PROBEA"), {.env = {{"TABULON_PROBE_OUT", out}}, .workDir = dir.path.string()});
+      t.start(binPath("PROBEA"), dir.options({{"TABULON_PROBE_OUT", out}}));
   // PROBEB writes what it received, then waits for a key.
   ASSERT_TRUE(t.waitForText(1, 1, " !\"")) << t.screenDump();
   const std::string sent = slurp(out + ".sent");
@@ -147,7 +156,7 @@ TEST(E2eFrame, SwitchToAMissingProgramIsError53InTheSwitchingProgram) {
   WorkDir dir;
   PtyTerminal t;
   const termios before =
-      t.start(binPath("PROBEA"), {.env = {{"TABULON_PROBE_TARGET", "FEHLT"}}, .workDir = dir.path.string()});
+      t.start(binPath("PROBEA"), dir.options({{"TABULON_PROBE_TARGET", "FEHLT"}}));
   ASSERT_TRUE(t.waitForScreenText("DATEI NICHT GEFUNDEN !!")) << t.screenDump();
   EXPECT_NE(t.rowText(13).find("FEHLER NR.  53"), std::string::npos) << t.screenDump();
   t.send("x");

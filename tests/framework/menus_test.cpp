@@ -413,7 +413,9 @@ TEST(MenuAfterHelp, EscWithinTwoSecondsKeepsTheMenuOpenACursorKeyMakesTheNextCou
       f.mem.keys(c.keys);
       run(f);
       EXPECT_EQ(f.menu().selection, c.selection) << (run == runPopup ? "pop-up" : "bar");
-      if (run == runPopup) EXPECT_EQ(f.menu().lastSelection, c.lastSelection);
+      if (run == runPopup) {
+        EXPECT_EQ(f.menu().lastSelection, c.lastSelection);
+      }
       EXPECT_TRUE(f.mem.scriptEmpty());
     }
   }
