@@ -127,6 +127,19 @@ std::optional<InputEvent> tildeKey(int n) {
   return std::nullopt;  // paste marks, F13 and up, and whatever else
 }
 
+// Cursor keys, Pos1 and End: the same finals after CSI and SS3 (lower case from rxvt).
+bool cursorKey(unsigned char final, std::vector<InputEvent>& out) {
+  switch (final) {
+    case 'A': case 'a': add(out, extended(kUp)); return true;
+    case 'B': case 'b': add(out, extended(kDown)); return true;
+    case 'C': case 'c': add(out, extended(kRight)); return true;
+    case 'D': case 'd': add(out, extended(kLeft)); return true;
+    case 'H': add(out, extended(kHome)); return true;
+    case 'F': add(out, extended(kEnd)); return true;
+    default: return false;
+  }
+}
+
 // A complete CSI sequence; `body` lies between "ESC [" and the final byte.
 void csiSequence(std::string_view body, unsigned char final, MouseButton& lastPressed,
                  std::vector<InputEvent>& out) {
@@ -138,14 +151,9 @@ void csiSequence(std::string_view body, unsigned char final, MouseButton& lastPr
     return;
   }
   if (p.prefix) return;  // answers to queries
+  // Lower case: rxvt's shifted cursor keys.
+  if (cursorKey(final, out)) return;
   switch (final) {
-    // Lower case: rxvt's shifted cursor keys.
-    case 'A': case 'a': return add(out, extended(kUp));
-    case 'B': case 'b': return add(out, extended(kDown));
-    case 'C': case 'c': return add(out, extended(kRight));
-    case 'D': case 'd': return add(out, extended(kLeft));
-    case 'H': return add(out, extended(kHome));
-    case 'F': return add(out, extended(kEnd));
     case 'Z': return add(out, extended(kShiftTab));
     case 'P': return add(out, functionKey(1));
     case 'Q': return add(out, functionKey(2));
@@ -175,14 +183,9 @@ void csiSequence(std::string_view body, unsigned char final, MouseButton& lastPr
 
 // A complete SS3 sequence.
 void ss3Sequence(unsigned char final, std::vector<InputEvent>& out) {
+  // Lower case: rxvt's cursor keys with Ctrl.
+  if (cursorKey(final, out)) return;
   switch (final) {
-    // Lower case: rxvt's cursor keys with Ctrl.
-    case 'A': case 'a': return add(out, extended(kUp));
-    case 'B': case 'b': return add(out, extended(kDown));
-    case 'C': case 'c': return add(out, extended(kRight));
-    case 'D': case 'd': return add(out, extended(kLeft));
-    case 'H': return add(out, extended(kHome));
-    case 'F': return add(out, extended(kEnd));
     case 'P': case 'Q': case 'R': case 'S': return add(out, functionKey(final - 'P' + 1));
     case 'M': return add(out, plain(13));  // keypad Enter
     case 'X': return add(out, plain('='));
