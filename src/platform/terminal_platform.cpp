@@ -29,6 +29,7 @@ namespace {
 volatile sig_atomic_t gTerminateSignal = 0;
 volatile sig_atomic_t gResized = 0;
 volatile sig_atomic_t gStopRequested = 0;
+volatile sig_atomic_t gContinued = 0;
 int gWakePipe[2] = {-1, -1};
 struct termios gOriginalTermios {};
 volatile sig_atomic_t gHaveOriginal = 0;
@@ -56,6 +57,10 @@ void onStop(int) {
   gStopRequested = 1;
   wake();
 }
+void onContinue(int) {
+  gContinued = 1;
+  wake();
+}
 
 void onCrash(int sig) {
   // Only async-signal-safe calls here.
@@ -78,6 +83,8 @@ void installHandlers() {
   ::sigaction(SIGWINCH, &sa, nullptr);
   sa.sa_handler = onStop;
   ::sigaction(SIGTSTP, &sa, nullptr);
+  sa.sa_handler = onContinue;
+  ::sigaction(SIGCONT, &sa, nullptr);
   sa.sa_handler = onCrash;
   sa.sa_flags = SA_RESETHAND;
   for (int s : kCrashSignals) ::sigaction(s, &sa, nullptr);
@@ -88,6 +95,7 @@ void defaultHandlers() {
   for (int s : kCrashSignals) ::signal(s, SIG_DFL);
   ::signal(SIGWINCH, SIG_DFL);
   ::signal(SIGTSTP, SIG_DFL);
+  ::signal(SIGCONT, SIG_DFL);
 }
 
 // A terminal that hung up takes nothing more; there is no one left to tell.
@@ -248,6 +256,7 @@ void TerminalPlatform::suspend() {
   console_->invalidate();
   checkSize();
   console_->flush();
+  gContinued = 0;
 }
 
 void TerminalPlatform::handleSignals() {
@@ -260,6 +269,14 @@ void TerminalPlatform::handleSignals() {
   if (gStopRequested) {
     gStopRequested = 0;
     suspend();
+  }
+  if (gContinued) {
+    // Stopped from outside (SIGSTOP): the shell may have changed the terminal meanwhile.
+    gContinued = 0;
+    setUp();
+    console_->invalidate();
+    checkSize();
+    console_->flush();
   }
   if (gResized) {
     gResized = 0;

@@ -133,6 +133,24 @@ TEST(E2eFrame, ATooSmallTerminalGetsAMessageUntilItIsLargeEnough) {
   ASSERT_TRUE(t.waitExit());
 }
 
+TEST(E2eFrame, ContinuedAfterAStopFromOutsideTakesTheTerminalAgainAndRedraws) {
+  WorkDir dir;
+  PtyTerminal t;
+  const termios before = t.start(binPath("R"), dir.options());
+  expectStartGuard(t);
+  const termios raw = t.termiosOfSlave();
+  t.kill(SIGSTOP);
+  t.setTermiosOfSlave(before);  // the shell puts its own settings back meanwhile
+  t.clearOutput();
+  t.kill(SIGCONT);
+  ASSERT_TRUE(t.waitForOutput("\x1b[2J")) << "no full repaint";
+  expectStartGuard(t);
+  EXPECT_EQ(termiosDifference(raw, t.termiosOfSlave()), "");
+  t.send("x");
+  ASSERT_TRUE(t.waitExit());
+  EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+}
+
 TEST(E2eFrame, ProgramSwitchHandsOverEveryFieldAndTheScreen) {
   WorkDir dir;
   const std::string out = (dir.path / "probe").string();

@@ -589,6 +589,11 @@ termios PtyTerminal::termiosOfSlave() const {
   return t;
 }
 
+void PtyTerminal::setTermiosOfSlave(const termios& t) {
+  if (impl_->slave < 0) throw std::logic_error("PtyTerminal::setTermiosOfSlave before start");
+  if (::tcsetattr(impl_->slave, TCSANOW, &t) < 0) throw sysError("tcsetattr");
+}
+
 pid_t PtyTerminal::pid() const { return impl_->pid; }
 
 bool PtyTerminal::running() const {

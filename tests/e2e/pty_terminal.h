@@ -206,6 +206,8 @@ class PtyTerminal {
   // Current settings of the terminal (the slave side); valid before, during and
   // after the program's run.
   termios termiosOfSlave() const;
+  // Changes the terminal's settings behind the program's back, as a shell would.
+  void setTermiosOfSlave(const termios& t);
 
   pid_t pid() const;
   bool running() const;
