@@ -32,6 +32,16 @@ long cpuTicks(pid_t pid) {
   return ticks;
 }
 
+// CPU the process uses in three seconds of doing nothing, after it settled.
+void reportIdleCpu(pid_t pid, const char* label) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const long before = cpuTicks(pid);
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  const long used = cpuTicks(pid) - before;
+  const double ticksPerSecond = static_cast<double>(::sysconf(_SC_CLK_TCK));
+  std::printf("%s %.2f s CPU (%.2f %% of one core)\n", label, used / ticksPerSecond, 100.0 * used / ticksPerSecond / 3.0);
+}
+
 // Reads the program's output into `out` until `done(out)` holds; false after `limit`.
 template <typename Done>
 bool readUntil(int master, std::string& out, Done done, std::chrono::milliseconds limit) {
@@ -85,13 +95,7 @@ int launcherBench(const std::string& binDir) {
   if (title && ::write(master, " ", 1) == 1 &&
       readUntil(master, out, [](const std::string& o) { return contains(o, "RGEBNISSE]") && contains(o, kFrameEnd); },
                 milliseconds(5000))) {
-    std::this_thread::sleep_for(milliseconds(300));
-    const long before = cpuTicks(pid);
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    const long used = cpuTicks(pid) - before;
-    const double ticksPerSecond = static_cast<double>(::sysconf(_SC_CLK_TCK));
-    std::printf("TABULON idle in its main menu 3 s:   %.2f s CPU (%.2f %% of one core)\n", used / ticksPerSecond,
-                100.0 * used / ticksPerSecond / 3.0);
+    reportIdleCpu(pid, "TABULON idle in its main menu 3 s:  ");
     out.clear();
     const auto start = std::chrono::steady_clock::now();
     const bool drawn = ::write(master, "\x1b" "a", 2) == 2 && readUntil(master, out, [](const std::string& o) {
@@ -138,13 +142,7 @@ int main(int argc, char** argv) {
     ::execl(r.c_str(), "R", nullptr);
     ::_exit(127);
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  const long before = cpuTicks(pid);
-  std::this_thread::sleep_for(std::chrono::seconds(3));
-  const long used = cpuTicks(pid) - before;
-  const double ticksPerSecond = static_cast<double>(::sysconf(_SC_CLK_TCK));
-  std::printf("R idle in the start guard for 3 s:   %.2f s CPU (%.2f %% of one core)\n", used / ticksPerSecond,
-              100.0 * used / ticksPerSecond / 3.0);
+  reportIdleCpu(pid, "R idle in the start guard for 3 s:  ");
   ::kill(pid, SIGTERM);
   ::waitpid(pid, nullptr, 0);
   ::close(master);
