@@ -37,10 +37,11 @@ ConfigFault launcherStartup(Context& ctx) {
     // The key that ended the title pause must not take the message away unseen.
     discardPendingInput(ctx);
     showErrorMessage(ctx, fault.errorNumber);
-    // With its colour scheme read, the entries so far carry the menu; without it
-    // there is no menu to go to.
+    // A file that merely ends early keeps the entries read so far, and with its colour
+    // scheme read they carry the menu. Anything else, or no scheme, leaves no menu to
+    // go to.
     const bool schemeRead = ctx.block.entryCount >= 5 && ctx.block.configTexts[5].size() == 5;
-    return schemeRead ? ConfigFault{} : fault;
+    return schemeRead && fault.errorNumber == errc::kInputPastEnd ? ConfigFault{} : fault;
   }
   if (separateScreenFileDirectory(ctx)) {
     // A plain copy; the directory text is only a destination. A failure goes unnoticed.

@@ -175,6 +175,10 @@ TEST(LauncherStart, UnusableConfigurationIsReportedAndEndsTheLauncher) {
       {"missing", std::nullopt, "DATEI NICHT GEFUNDEN !!"},
       {"four colours", "5\r\n1,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"dkhs\"\r\n", "FEHLER NR.  63"},
       {"ends before entry 5", "11\r\n1,\"\"\r\n0,\"\"\r\n", "FEHLER NR.  62"},
+      {"twelve entries", "12\r\n", "FEHLER NR.  9"},
+      // Text where a number belongs ends the launcher even after a good scheme.
+      {"text for a number", "6\r\n1,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"dkhse\"\r\nelf,\"\"\r\n",
+       "FEHLER NR.  13"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
