@@ -49,6 +49,7 @@ struct Context {
   MouseState mouse;
   AfterHelpMarker afterHelp;
   Key currentKey;  // the key a loop is working on; the help viewer leaves "hilfe" here
+  int openMessageBoxes = 0;  // Alt+H inside a box's wait opens a second one over it
   MenuRequest menu;  // shared by every pop-up menu and command bar of the program
 
   Console& console() { return p.console; }

@@ -1,10 +1,12 @@
 #include "framework/input.h"
 
 #include <cctype>
+#include <cstdint>
 
 #include "framework/background.h"
 #include "framework/help_viewer.h"
 #include "framework/screen.h"
+#include "platform/errors.h"
 
 namespace tabulon {
 
@@ -50,7 +52,12 @@ void mousePoll(Context& ctx) {
   for (;;) {
     ctx.mouse.clicked = ctx.mouse.rightEsc = false;
     ctx.mouse.row = ctx.mouse.col = ctx.mouse.cellCode = 0;
-    if (!mousePresent(ctx)) return;
+    if (!mousePresent(ctx)) {
+      // The terminal reports the mouse all the same: take the reports, or every wait
+      // for input would wake for them at once and the key loop would spin.
+      ctx.p.mouse.pressInfo(0);
+      return;
+    }
     MousePressInfo info = ctx.p.mouse.pressInfo(ctx.mouse.lastButton);
     ctx.mouse.presses = info.presses;
     if (info.buttonState == 0) return;
@@ -85,7 +92,9 @@ void mousePoll(Context& ctx) {
 bool afterHelpDiscards(Context& ctx, const Key& key) {
   if (ctx.afterHelp.marker != kHilfe) return false;
   if (key != keys::kEsc) ctx.afterHelp.marker.clear();
-  if (ctx.p.clock.secondsSinceMidnight() - ctx.afterHelp.stamp > 2) ctx.afterHelp.marker.clear();
+  int passed = ctx.p.clock.secondsSinceMidnight() - ctx.afterHelp.stamp;
+  if (passed < 0) passed += 24 * 3600;  // the help viewer closed before midnight
+  if (passed > 2) ctx.afterHelp.marker.clear();
   return key.find('\x1b') != Key::npos;
 }
 
@@ -173,7 +182,10 @@ void numericEntry(Context& ctx, NumericEntryRequest& req) {
     }
     if (key == keys::kEnter) {
       std::int64_t v = 0;
-      for (char c : text.substr(0, static_cast<std::size_t>(L - 1))) v = v * 10 + (c - '0');
+      for (char c : text.substr(0, static_cast<std::size_t>(L - 1))) {
+        v = v * 10 + (c - '0');
+        if (v > INT32_MAX) throw Error(errc::kOverflow, "numeric entry");
+      }
       req.value = static_cast<std::int32_t>(v);
       return;
     }

@@ -149,8 +149,15 @@ void messageBox(Context& ctx, MessageBoxRequest& req) {
   const int w = static_cast<int>(req.lines[0].size());
   const int t = req.topRow == 0 ? 12 : req.topRow;
   const int l = (80 - w) / 2;
-  const auto image = ctx.screenFile("MSG.SCR");
+  // A box opened while another waits (Alt+H stores the picture and confirms it) keeps
+  // its rows in a file of its own, so the outer box still finds its own rows.
+  const int depth = ctx.openMessageBoxes;
+  const auto image = ctx.screenFile(depth == 0 ? "MSG.SCR" : "MSG" + std::to_string(depth) + ".SCR");
   saveRowsToFile(ctx, image, t, t + 5);
+  struct Open {
+    int& n;
+    ~Open() { --n; }
+  } open{++ctx.openMessageBoxes};
   std::uint8_t attr = makeAttr(14, 1);
   if (req.alert) {
     attr = makeAttr(15, 4);
@@ -160,7 +167,22 @@ void messageBox(Context& ctx, MessageBoxRequest& req) {
   shadow(ctx, t, l, w, 3);
   for (int i = 0; i < 3; ++i) ctx.console().print(t + 1 + i, l + 1, req.lines[static_cast<std::size_t>(i)], attr);
   if (req.autoClose) {
-    if (pauseForKey(ctx, std::chrono::seconds(2))) discardPendingInput(ctx);
+    // F1 opens the help viewer in the middle of the two seconds, which then run on.
+    // Any other key or a click closes the box and is used up with it: it was meant
+    // for the box, not for the screen below.
+    const auto deadline = ctx.p.clock.now() + std::chrono::seconds(2);
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - ctx.p.clock.now());
+      if (left.count() <= 0 || !pauseForKey(ctx, left)) break;
+      const Key key = ctx.p.keyboard.poll();
+      if (key == kHilfe) continue;
+      if (key.empty()) {
+        mousePoll(ctx);  // no mouse, an ignored button or the help viewer: wait on
+        if (!ctx.mouse.clicked && !ctx.mouse.rightEsc) continue;
+      }
+      discardPendingInput(ctx);
+      break;
+    }
   } else {
     waitForKey(ctx);
   }

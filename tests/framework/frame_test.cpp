@@ -39,6 +39,29 @@ TEST(ErrorMessage, BeepsTwiceWithSoundAndNeverWithout) {
   EXPECT_TRUE(quiet.mem.tones.empty());
 }
 
+TEST(ErrorMessage, RedBoxAtRow12CentredOnLine1) {
+  Fixture f;
+  std::vector<std::string> rows, attrs;
+  f.mem.onInput = [&] {
+    if (!rows.empty()) return;
+    for (int r = 11; r <= 17; ++r) rows.push_back(f.row(r, 25, 56)), attrs.push_back(f.attrs(r, 25, 27) + " " + f.attrs(r, 54, 56));
+  };
+  f.mem.key("a");
+  showErrorMessage(f.ctx, 27);
+  ASSERT_EQ(rows.size(), 7u);
+  // Line 1 is 27 characters: columns 26 to 54, text from column 27.
+  EXPECT_EQ(rows[0], std::string(32, ' '));
+  EXPECT_EQ(rows[1], "  " + std::string(29, ' ') + " ");
+  EXPECT_EQ(rows[2], "  FEHLER NR.  27                ");
+  EXPECT_EQ(rows[3], "  PAPIER ZU ENDE !!" + std::string(13, ' '));
+  EXPECT_EQ(rows[4], "  Taste ..." + std::string(21, ' '));
+  EXPECT_EQ(attrs[0], "07 07 07 07 07 07");
+  EXPECT_EQ(attrs[1], "07 4f 4f 4f 4f 07");
+  for (int i = 2; i <= 5; ++i) EXPECT_EQ(attrs[static_cast<std::size_t>(i)], "07 4f 4f 4f 4f 08") << 11 + i;
+  EXPECT_EQ(attrs[6], "07 07 08 08 08 08");
+  EXPECT_EQ(f.mem.console.cells(), Console{}.cells());
+}
+
 TEST(ErrorMessage, StillShownWhenTheScreenFileDirectoryIsMissing) {
   Fixture f;
   f.ctx.block.configTexts[4] = "FEHLT/";

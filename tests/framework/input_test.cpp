@@ -1,6 +1,11 @@
 #include "framework/input.h"
 
+#include <stdexcept>
+
 #include "framework/background.h"
+#include "framework/help_viewer.h"
+#include "framework/screen.h"
+#include "platform/errors.h"
 #include "support/fixture.h"
 
 namespace tabulon {
@@ -45,12 +50,46 @@ TEST(MousePoll, RightButtonByMode) {
   }
 }
 
+TEST(MousePoll, RightButtonInMode12OpensTheHelpViewerAndReportsNothing) {
+  Fixture f;
+  f.ctx.block.configNumbers[6] = 12;
+  f.ctx.block.helpTopic = "thema";
+  std::string help;
+  for (const char* line : {"##thema1", "Hilfetext", "##thema0"}) help += line + std::string(kHelpRecordSize - std::string(line).size(), ' ');
+  f.dir.write("TABULON.DOK", help);
+  bool helpShown = false;
+  f.mem.onInput = [&] { helpShown = helpShown || f.mem.console.cells() != Console{}.cells(); };
+  f.mem.click(3, 7, MouseButton::Right);
+  f.mem.key(keys::kEsc);  // closes the viewer
+  mousePoll(f.ctx);
+  EXPECT_TRUE(helpShown);
+  EXPECT_FALSE(f.ctx.mouse.rightEsc);
+  EXPECT_FALSE(f.ctx.mouse.clicked);
+  EXPECT_EQ(f.ctx.mouse.cellCode, 0);
+  EXPECT_EQ(f.ctx.currentKey, kHilfe);
+  EXPECT_EQ(f.ctx.block.configNumbers[6], 12);
+  EXPECT_EQ(f.mem.console.cells(), Console{}.cells());
+  EXPECT_TRUE(f.mem.scriptEmpty());
+}
+
 TEST(MousePoll, NoMouseMeansNoClicks) {
   Fixture f;
   f.ctx.block.mouseButtons = 0;
   f.mem.click(3, 7);
   mousePoll(f.ctx);
   EXPECT_FALSE(f.ctx.mouse.clicked);
+}
+
+TEST(MousePoll, WithoutAMouseAClickDoesNotKeepAWaitAwake) {
+  // The start guard runs with an empty block, so without a mouse; the terminal still
+  // reports clicks. The wait must go back to sleep after them (here: the script ends).
+  Fixture f{HandoverBlock{}};
+  int looks = 0;
+  f.mem.onInput = [&] {
+    if (++looks > 20) throw std::runtime_error("the wait spins");
+  };
+  f.mem.click(3, 7);
+  EXPECT_THROW(waitForKey(f.ctx), ScriptExhausted);
 }
 
 TEST(WaitForKey, LowerCasesKeysAndTakesAClickAsEnter) {
@@ -100,6 +139,17 @@ TEST(AfterHelpFilter, EscWithinTwoSecondsIsDiscardedAnotherKeyMakesTheNextEscCou
   EXPECT_EQ(standardKeyRead(f.ctx, nullptr), keys::kEsc);
 }
 
+TEST(AfterHelpFilter, TheTwoSecondsRunOnOverMidnight) {
+  Fixture f;
+  f.mem.setTime(24 * 3600 - 1);
+  f.ctx.afterHelp = {kHilfe, f.mem.secondsSinceMidnight()};
+  f.mem.pause(3s);
+  f.mem.keys({keys::kEsc, keys::kEsc});
+  // The first Esc after the two seconds clears the marker and is dropped; the next counts.
+  EXPECT_EQ(standardKeyRead(f.ctx, nullptr), keys::kEsc);
+  EXPECT_TRUE(f.ctx.afterHelp.marker.empty());
+}
+
 TEST(NumericEntry, ThreeDigitFieldWithBackspaceEscAndEmptyEnter) {
   struct Case { std::vector<Key> keys; int value; bool cancelled; int beeps; };
   const Case cases[] = {
@@ -132,6 +182,57 @@ TEST(NumericEntry, DrawsDigitsWhiteOnBlueAndTheCursorBlinking) {
   EXPECT_EQ(shots.front(), "_   |9f 2e 27 27");
   EXPECT_EQ(shots.back(), "42  |1f 1f 27 27");
   EXPECT_EQ(req.value, 42);
+}
+
+TEST(NumericEntry, AValueBeyond32BitsIsAnOverflowError) {
+  Fixture f;
+  f.mem.type("99999999999");
+  f.mem.key(keys::kEnter);
+  NumericEntryRequest req{10, 20, 12};
+  try {
+    numericEntry(f.ctx, req);
+    FAIL() << "value " << req.value;
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), errc::kOverflow);
+  }
+  Fixture g;
+  g.mem.type("2147483647");
+  g.mem.key(keys::kEnter);
+  NumericEntryRequest most{10, 20, 11};
+  numericEntry(g.ctx, most);
+  EXPECT_EQ(most.value, 2147483647);
+}
+
+TEST(Background, PlainPatternInTheNormalColoursRow25BlankOnBlack) {
+  Fixture f;
+  f.ctx.block.configTexts[5] = "nesoe";  // normal 10 on 1
+  f.mem.console.fill(25, 1, 80, 'Z', 0x4F);
+  backgroundRedraw(f.ctx);
+  for (int r = 2; r <= 24; ++r) EXPECT_EQ(f.attrs(r, 1, 1) + f.attrs(r, 80, 80), "1a1a") << r;
+  std::string pattern;
+  for (int i = 0; i < 80; ++i) pattern += "▒";
+  EXPECT_EQ(f.row(24), pattern);
+  EXPECT_EQ(f.row(25), std::string(80, ' '));
+  EXPECT_EQ(f.attrs(25, 1, 1) + f.attrs(25, 80, 80), "0a0a");
+}
+
+TEST(Background, AStoredPopUpComesBackInGreyOnBlue) {
+  Fixture f;
+  f.ctx.block.configNumbers[9] = 1;
+  backgroundRedraw(f.ctx);  // no picture yet: the plain pattern
+  windowFrame(f.ctx, 5, 20, 10, 3, 0x4E);
+  f.mem.console.print(6, 21, "Menue", 0x4E);
+  f.mem.key(keys::kAltH);
+  f.mem.pause(3s);
+  f.mem.key("z");
+  EXPECT_EQ(waitForKey(f.ctx), "z");
+  f.mem.console.clear(0x07);
+  backgroundRedraw(f.ctx);
+  EXPECT_EQ(f.row(5, 19, 32), "▒┌──────────╖▒");
+  EXPECT_EQ(f.row(6, 20, 31), "│Menue     ║");
+  EXPECT_EQ(f.attrs(6, 19, 21), "17 17 17");
+  EXPECT_EQ(f.row(25), std::string(80, ' '));  // the picture leaves row 25 as it was
+  EXPECT_EQ(f.attrs(25, 1, 1), "07");
 }
 
 TEST(Background, PlainPatternWhenSwitchedOffAndPictureInGreyOnBlue) {

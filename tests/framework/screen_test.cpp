@@ -1,5 +1,6 @@
 #include "framework/screen.h"
 
+#include "framework/input.h"
 #include "platform/errors.h"
 #include "support/fixture.h"
 
@@ -155,6 +156,61 @@ TEST(MessageBox, AutoCloseEndsAfterTwoSecondsAndTheNextBoxWaitsAgain) {
   EXPECT_FALSE(req.autoClose);
   req.lines = {"zwei", "", ""};
   EXPECT_THROW(messageBox(f.ctx, req), ScriptExhausted);  // waits for a key now
+}
+
+TEST(MessageBox, AltHWhileTheBoxWaitsStoresItAndTheBoxStillPutsTheScreenBack) {
+  Fixture f;
+  paintPattern(f.mem.console);
+  const CellGrid before = f.mem.console.cells();
+  MessageBoxRequest req;
+  req.lines = {"FEHLER NR.  53              ", "DATEI NICHT GEFUNDEN !!", "Taste ..."};
+  req.alert = true;
+  f.mem.key(keys::kAltH);
+  f.mem.pause(std::chrono::seconds(3));  // the confirmation closes by itself
+  f.mem.key("x");
+  messageBox(f.ctx, req);
+  EXPECT_EQ(f.mem.console.cells(), before);
+  const std::string pic = f.dir.read("HINTERGR.BLD");
+  ASSERT_EQ(pic.size(), 23u * 82u);
+  EXPECT_EQ(pic.substr(12 * 82 + 26, 23), "DATEI NICHT GEFUNDEN !!");  // screen row 14
+  for (const auto& e : std::filesystem::directory_iterator(f.dir.path()))
+    EXPECT_NE(e.path().extension(), ".SCR") << e.path().filename();
+}
+
+TEST(MessageBox, F1DuringTheTwoSecondsOpensHelpAndTheWaitRunsOn) {
+  Fixture f;
+  int helpShown = 0;
+  f.ctx.p.keyboard.bindHelp([&] { ++helpShown; });
+  f.ctx.p.keyboard.enableHelp(true);
+  MessageBoxRequest req;
+  req.lines = {"eins", "", ""};
+  req.autoClose = true;
+  f.mem.pause(std::chrono::milliseconds(500));
+  f.mem.key(kF1);
+  messageBox(f.ctx, req);
+  EXPECT_EQ(helpShown, 1);
+  EXPECT_EQ(f.mem.elapsed(), std::chrono::seconds(2));
+  // A key closes the box early and is used up with it.
+  f.mem.pause(std::chrono::milliseconds(500));
+  f.mem.key("a");
+  f.mem.key("b");
+  req.lines = {"zwei", "", ""};
+  req.autoClose = true;
+  messageBox(f.ctx, req);
+  EXPECT_EQ(f.mem.elapsed(), std::chrono::milliseconds(2500));
+  EXPECT_TRUE(f.mem.scriptEmpty());
+  // So does a click; without a mouse a click is nothing and the wait runs on.
+  for (int buttons : {2, 0}) {
+    Fixture g;
+    g.ctx.block.mouseButtons = static_cast<std::int16_t>(buttons);
+    g.mem.pause(std::chrono::milliseconds(500));
+    g.mem.click(5, 5);
+    req.lines = {"drei", "", ""};
+    req.autoClose = true;
+    messageBox(g.ctx, req);
+    EXPECT_EQ(g.mem.elapsed(), std::chrono::milliseconds(buttons ? 500 : 2000)) << buttons;
+    EXPECT_TRUE(g.mem.scriptEmpty()) << buttons;
+  }
 }
 
 TEST(MessageBox, NoToneWhenSoundIsOff) {
