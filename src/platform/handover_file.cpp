@@ -115,6 +115,13 @@ std::filesystem::path writeHandoverFile(const Handover& h) {
   return templ;
 }
 
+void removeHandoverFile(const std::filesystem::path& file) {
+  ::unlink(file.c_str());
+  // A private directory made for the file goes with it (rmdir only removes it empty).
+  const auto parent = file.parent_path();
+  if (parent.filename().string().rfind("tabulon-", 0) == 0) ::rmdir(parent.c_str());
+}
+
 std::optional<Handover> takeHandoverFile() {
   const char* env = std::getenv(kHandoverEnv);
   if (!env || !*env) return std::nullopt;
@@ -130,10 +137,7 @@ std::optional<Handover> takeHandoverFile() {
     ssize_t n = ::read(fd, bytes.data(), bytes.size());
     if (n == st.st_size) result = decodeHandover(bytes);
     // Only our own file is removed; a foreign one is left alone.
-    ::unlink(path.c_str());
-    // A private directory made for the file goes with it (rmdir only removes it empty).
-    auto parent = std::filesystem::path(path).parent_path();
-    if (parent.filename().string().rfind("tabulon-", 0) == 0) ::rmdir(parent.c_str());
+    removeHandoverFile(path);
   }
   ::close(fd);
   return result;

@@ -32,6 +32,8 @@ std::optional<Handover> decodeHandover(const std::string& bytes);
 // Writes a new private file (mode 0600, never following or replacing a link) in the
 // user's runtime directory and returns its path.
 std::filesystem::path writeHandoverFile(const Handover& h);
+// Removes the file, and the private directory made for it when that is empty now.
+void removeHandoverFile(const std::filesystem::path& file);
 // Reads and removes the file named by the environment; nullopt when there is none or
 // it is not a private regular file of this user.
 std::optional<Handover> takeHandoverFile();

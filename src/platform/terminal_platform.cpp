@@ -447,7 +447,7 @@ void TerminalPlatform::switchTo(const std::string& program, const std::string& b
   std::string arg0 = program;
   char* argv[] = {arg0.data(), nullptr};
   ::execv(path.c_str(), argv);
-  ::unlink(file.c_str());
+  removeHandoverFile(file);
   ::unsetenv(kHandoverEnv);
   installHandlers();
   throw Error(errc::kFileNotFound, program);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "demo_dir.h"
 #include "pty_terminal.h"
 
 namespace tabulon::e2e {
@@ -20,10 +21,7 @@ std::string slurp(const std::filesystem::path& p) {
 }
 
 struct WorkDir {
-  WorkDir() {
-    std::string t = (std::filesystem::temp_directory_path() / "tabulon-e2e-XXXXXX").string();
-    path = ::mkdtemp(t.data());
-  }
+  WorkDir() : path(makeTempDir("frame")) {}
   ~WorkDir() { std::filesystem::remove_all(path); }
   // Start options: run in this directory, with extra environment variables.
   PtyTerminal::Options options(std::vector<std::pair<std::string, std::string>> env = {}) const {
@@ -168,6 +166,23 @@ TEST(E2eFrame, ProgramSwitchHandsOverEveryFieldAndTheScreen) {
   ASSERT_TRUE(status);
   EXPECT_EQ(*status, ExitStatus::exitCode(0));
   EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+}
+
+TEST(E2eFrame, WithoutARuntimeDirectoryTheSwitchLeavesNothingBehind) {
+  for (const char* target : {"PROBEB", "FEHLT"}) {
+    WorkDir dir;
+    const auto tmp = dir.path / "tmp";
+    std::filesystem::create_directory(tmp);
+    PtyTerminal t;
+    t.start(binPath("PROBEA"), dir.options({{"XDG_RUNTIME_DIR", ""}, {"TMPDIR", tmp.string()},
+                                            {"TABULON_PROBE_TARGET", target}}));
+    // PROBEB waits for a key; PROBEA waits on its error message.
+    ASSERT_TRUE(t.waitFor([&] { return t.text(1, 1, 3) == " !\"" || t.screenDump().find("FEHLER") != std::string::npos; }))
+        << t.screenDump();
+    t.send("x");
+    ASSERT_TRUE(t.waitExit());
+    EXPECT_TRUE(std::filesystem::is_empty(tmp)) << target;
+  }
 }
 
 TEST(E2eFrame, SwitchToAMissingProgramIsError53InTheSwitchingProgram) {
