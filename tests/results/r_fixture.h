@@ -12,58 +12,10 @@
 #include "framework/input.h"
 #include "platform/memory_platform.h"
 #include "results/r_program.h"
+#include "results/season_text.h"
 #include "support/fixture.h"
 
 namespace tabulon::test {
-
-// A season file as the season editor writes it: each group on lines of its own, texts
-// in quotes. The plan is a round robin by the circle method.
-struct SeasonFileText {
-  int n = 4;
-  bool withResults = true;
-  std::vector<std::string> dates;           // 2n-2
-  std::vector<std::vector<int>> firstHalf;  // n-1 match days of n slots
-
-  std::string bytes() const {
-    auto q = [](const std::string& s) { return "\"" + s + "\""; };
-    std::string out = std::to_string(n) + "\r\n3\r\n0\r\n" + q("T01") + "\r\n";
-    for (int t = 1; t <= n; ++t) {
-      char label[24];
-      std::snprintf(label, sizeof label, "T%02d  ", t);
-      std::string name = "Team " + std::to_string(t);
-      out += q(label) + "," + q(name + std::string(20 - name.size(), ' ')) + ",0," + q("") + "\r\n";
-    }
-    for (const auto& d : dates) out += q(d) + "\r\n";
-    for (const auto& md : firstHalf) {
-      for (std::size_t s = 0; s < md.size(); ++s) out += (s ? "," : "") + std::to_string(md[s]);
-      out += "\r\n";
-    }
-    for (int h = 1; h <= n; ++h) {
-      for (int g = 1; g <= n; ++g) out += (g > 1 ? "," : "") + q(withResults && h != g && (h + g) % 3 ? "2:1" : "");
-      out += "\r\n";
-    }
-    return out;
-  }
-};
-
-inline SeasonFileText completeSeasonFile(int n) {
-  SeasonFileText s;
-  s.n = n;
-  for (int m = 1; m <= 2 * n - 2; ++m) {
-    char date[40];
-    std::snprintf(date, sizeof date, "%02d.%02d.1995", (m % 28) + 1, (m / 28) + 8);
-    s.dates.push_back(date);
-  }
-  for (int r = 0; r < n - 1; ++r) {
-    std::vector<int> md = {n, r + 1};
-    for (int k = 1; k < n / 2; ++k) {
-      md.push_back((r + k) % (n - 1) + 1);
-      md.push_back((r - k + n - 1) % (n - 1) + 1);
-    }
-    s.firstHalf.push_back(md);
-  }
-  return s;
-}
 
 // Colours "kerdg": normal 7 on 1 ("17"), hotkey 14, highlight 0 on 3 ("30"), apart
 // from the alert boxes' white on red ("4f").
@@ -83,7 +35,7 @@ struct RFixture : Fixture {
   ResultsModule module{ctx};
 
   void season(const std::string& name, const std::string& bytes) const { dir.write("DATEN/" + name, bytes); }
-  void season(const std::string& name, int teams = 4) const { season(name, completeSeasonFile(teams).bytes()); }
+  void season(const std::string& name, int teams = 4) const { season(name, roundRobin(teams).bytes()); }
 
   // Runs R. The switch it ends with, or nullopt when it waited for more input.
   std::optional<SwitchRequested> run() {

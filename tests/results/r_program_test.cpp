@@ -73,7 +73,7 @@ TEST(ResultsProgram, AnUnexpectedFailureShowsItsNumberAndReturnsToTabulon) {
   const std::vector<FailureCase> cases = {
       {"a fixture naming team 25",
        [](RFixture& f) {
-         test::SeasonFileText text = test::completeSeasonFile(4);
+         test::SeasonText text = test::roundRobin(4);
          text.firstHalf[1][2] = 25;
          f.season("LIGA1995.BL1", text.bytes());
          f.module.outputs[1] = readEveryFixtureTeam;

@@ -9,88 +9,15 @@
 #include <variant>
 
 #include "framework/errors.h"
+#include "results/season_text.h"
 
 namespace tabulon {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
-
-// A season as a writer produces it: every group on lines of its own, texts quoted.
-struct SeasonText {
-  int n = 4;
-  std::string favouriteKey = "(keiner)";
-  std::vector<std::string> shortNames, longNames;
-  std::vector<std::string> dates;            // 2n-2
-  std::vector<std::vector<int>> firstHalf;   // n-1 match days of n slots
-  std::vector<std::vector<std::string>> results;  // n x n
-
-  int items = 0;
-  std::string bytes() {
-    items = 0;
-    std::string out;
-    auto line = [&](const std::vector<std::string>& parts) {
-      for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? "," : "") + parts[i];
-      out += "\r\n";
-      items += static_cast<int>(parts.size());
-    };
-    line({std::to_string(n)});
-    line({"3"});
-    line({"0"});
-    line({inQuotes(favouriteKey)});
-    for (int t = 0; t < n; ++t) line({inQuotes(shortNames[t]), inQuotes(longNames[t]), "0", inQuotes("")});
-    for (const auto& d : dates) line({inQuotes(d)});
-    for (const auto& md : firstHalf) {
-      std::vector<std::string> parts;
-      for (int team : md) parts.push_back(std::to_string(team));
-      line(parts);
-    }
-    for (const auto& row : results) {
-      std::vector<std::string> parts;
-      for (const auto& r : row) parts.push_back(inQuotes(r));
-      line(parts);
-    }
-    return out;
-  }
-};
-
-// A round-robin plan by the circle method; team t is "Tnn  " / "Team nn".
-SeasonText roundRobin(int n) {
-  SeasonText s;
-  s.n = n;
-  for (int t = 1; t <= n; ++t) {
-    char label[8];
-    std::snprintf(label, sizeof label, "T%02d  ", t);
-    s.shortNames.push_back(label);
-    std::string name = "Team " + std::to_string(t);
-    s.longNames.push_back(name + std::string(20 - name.size(), ' '));
-  }
-  for (int m = 1; m <= 2 * n - 2; ++m) {
-    char date[11];
-    std::snprintf(date, sizeof date, "%02d.%02d.2023", (m % 28) + 1, (m / 28) + 8);
-    s.dates.push_back(date);
-  }
-  for (int r = 0; r < n - 1; ++r) {
-    std::vector<int> md = {n, r + 1};
-    if (r % 2) std::swap(md[0], md[1]);
-    for (int k = 1; k < n / 2; ++k) {
-      md.push_back((r + k) % (n - 1) + 1);
-      md.push_back((r - k + n - 1) % (n - 1) + 1);
-    }
-    s.firstHalf.push_back(md);
-  }
-  s.results.assign(n, std::vector<std::string>(n));
-  for (int h = 0; h < n; ++h) {
-    for (int g = 0; g < n; ++g) {
-      if (h != g && (h + g) % 3) s.results[h][g] = std::to_string(h % 4) + ":" + std::to_string(g % 3);
-    }
-  }
-  return s;
-}
-
 TEST(SeasonFile, EighteenTeamsLoadAndTheSecondHalfMirrorsTheFirst) {
-  SeasonText text = roundRobin(18);
+  test::SeasonText text = test::roundRobin(18);
   const std::string bytes = text.bytes();
   ASSERT_EQ(text.items, 740);
   SeasonData s;
@@ -120,7 +47,7 @@ TEST(SeasonFile, EighteenTeamsLoadAndTheSecondHalfMirrorsTheFirst) {
 
 
 TEST(SeasonFile, EveryTruncationFailsAndLeavesTheModelAlone) {
-  SeasonText text = roundRobin(4);
+  test::SeasonText text = test::roundRobin(4);
   const std::string bytes = text.bytes();
   const std::size_t lastItemEnd = bytes.rfind('"') + 1;
   SeasonData s;
@@ -136,11 +63,11 @@ TEST(SeasonFile, EveryTruncationFailsAndLeavesTheModelAlone) {
 
 TEST(SeasonFile, BadNumbersAndTeamCountsFail) {
   auto withFixture = [](int value) {
-    SeasonText text = roundRobin(4);
+    test::SeasonText text = test::roundRobin(4);
     text.firstHalf[0][0] = value;
     return text.bytes();
   };
-  std::string pointsInWords = roundRobin(4).bytes();
+  std::string pointsInWords = test::roundRobin(4).bytes();
   pointsInWords.replace(1, 5, "\r\ndrei\r\n");  // "4\r\n3\r\n..." -> points rule "drei"
   const std::vector<std::tuple<const char*, std::string, bool>> cases = {
       {"fixture 40000", withFixture(40000), false},
@@ -153,7 +80,7 @@ TEST(SeasonFile, BadNumbersAndTeamCountsFail) {
   }
   // The team count alone decides; the rest of the file would fit 4 teams.
   for (const char* count : {"3", "0", "-4", "22", "21", "1"}) {
-    std::string bytes = roundRobin(4).bytes();
+    std::string bytes = test::roundRobin(4).bytes();
     bytes.replace(0, 1, count);
     SeasonData s;
     EXPECT_FALSE(readSeason(bytes, s)) << "team count " << count;
@@ -161,7 +88,7 @@ TEST(SeasonFile, BadNumbersAndTeamCountsFail) {
 }
 
 TEST(SeasonFile, AFixtureNamingTeam25CannotReachPastTheTables) {
-  SeasonText text = roundRobin(4);
+  test::SeasonText text = test::roundRobin(4);
   text.firstHalf[0][0] = 25;
   SeasonData s;
   ASSERT_TRUE(readSeason(text.bytes(), s));  // team numbers are not checked on loading
@@ -200,7 +127,7 @@ TEST(SeasonFile, FavouriteIsTheLastTeamWhoseShortNameHoldsTheKey) {
       {" a", {"Alpha  ", "Beta   ", "Gamm a ", "Delta  "}, 3, "Team 3              "},  // before 255 replaces blanks
   };
   for (const Case& c : cases) {
-    SeasonText text = roundRobin(4);
+    test::SeasonText text = test::roundRobin(4);
     text.favouriteKey = c.key;
     text.shortNames = c.shortNames;
     SeasonData s;
@@ -227,7 +154,7 @@ class SeasonLoad : public ::testing::Test {
 };
 
 TEST_F(SeasonLoad, CompletesShortLabelsAndSeasonLabel) {
-  SeasonText text = roundRobin(4);
+  test::SeasonText text = test::roundRobin(4);
   text.shortNames = {"ABC E X", "  Z  ", "K\x94ln  ", "Q"};
   put("LIGA1995.BL", text.bytes());
   SeasonData s;
@@ -243,7 +170,7 @@ TEST_F(SeasonLoad, CompletesShortLabelsAndSeasonLabel) {
 
 TEST_F(SeasonLoad, AMissingFileFailsAndTheNextLoadWorks) {
   const fs::path cwd = fs::current_path();
-  put("LIGA1999.BL1", roundRobin(4).bytes());
+  put("LIGA1999.BL1", test::roundRobin(4).bytes());
   SeasonData s;
   ASSERT_TRUE(loadSeason(s, "LIGA1999.BL1", dir_));
   EXPECT_EQ(s.seasonLabel, "1999/2000");
@@ -253,7 +180,7 @@ TEST_F(SeasonLoad, AMissingFileFailsAndTheNextLoadWorks) {
   EXPECT_EQ(s.teamCount, 4);
   EXPECT_EQ(fs::current_path(), cwd);
 
-  put("LIGA2001.BL1", roundRobin(6).bytes());
+  put("LIGA2001.BL1", test::roundRobin(6).bytes());
   ASSERT_TRUE(loadSeason(s, "LIGA2001.BL1", dir_));
   EXPECT_EQ(s.teamCount, 6);
   EXPECT_EQ(s.seasonLabel, "2001/2002");
@@ -261,14 +188,14 @@ TEST_F(SeasonLoad, AMissingFileFailsAndTheNextLoadWorks) {
 }
 
 TEST_F(SeasonLoad, NamesThatLeaveDatenOrAreNoFileFail) {
-  put("LIGA1999.BL1", roundRobin(4).bytes());
+  put("LIGA1999.BL1", test::roundRobin(4).bytes());
   fs::create_directory(dir_ / "DATEN" / "LIGA2000.BL1");
-  std::ofstream(dir_ / "LIGA1998.BL1", std::ios::binary) << roundRobin(4).bytes();
+  std::ofstream(dir_ / "LIGA1998.BL1", std::ios::binary) << test::roundRobin(4).bytes();
   SeasonData s;
   for (const char* name : {"", "            ", "..", "../LIGA1998.BL1", "LIGA2000.BL1"}) {
     EXPECT_FALSE(loadSeason(s, name, dir_)) << '"' << name << '"';
   }
-  std::string truncated = roundRobin(4).bytes();
+  std::string truncated = test::roundRobin(4).bytes();
   truncated.resize(truncated.size() / 2);
   put("LIGA2002.BL1", truncated);
   EXPECT_FALSE(loadSeason(s, "LIGA2002.BL1", dir_));

@@ -237,7 +237,7 @@ TEST(SeasonSelection, AutomaticSelectionLoadsThePreselectedSeasonUntilLadenIsCho
 const std::string kNotFound1995 = "box Saisondatei 1995.BL1|nicht gefunden !    |Taste ...           ";
 
 TEST(SeasonSelection, AFailedLoadShowsTheMessageAndTheListAgainThenAnotherLoadWorks) {
-  const std::string good = test::completeSeasonFile(4).bytes();
+  const std::string good = test::roundRobin(4).bytes();
   struct Case {
     std::string what;
     std::string bytes;  // of LIGA1995.BL1
@@ -284,18 +284,18 @@ TEST(SeasonSelection, AnEmptyDirectoryListsNothingAndEnterFailsToLoad) {
 
 struct IncompleteCase {
   std::string what;
-  std::function<void(test::SeasonFileText&)> spoil;
+  std::function<void(test::SeasonText&)> spoil;
 };
 
 TEST(SeasonSelection, AnIncompleteSeasonGivesTheMessageAndKeepsTheList) {
   const std::vector<IncompleteCase> cases = {
-      {"a date of 9 characters", [](test::SeasonFileText& s) { s.dates[5] = "1.10.1995"; }},
-      {"the last date empty", [](test::SeasonFileText& s) { s.dates.back() = ""; }},
-      {"slot 4 of match day 3 unset", [](test::SeasonFileText& s) { s.firstHalf[2][3] = 0; }},
+      {"a date of 9 characters", [](test::SeasonText& s) { s.dates[5] = "1.10.2023"; }},
+      {"the last date empty", [](test::SeasonText& s) { s.dates.back() = ""; }},
+      {"slot 4 of match day 3 unset", [](test::SeasonText& s) { s.firstHalf[2][3] = 0; }},
   };
   for (const auto& c : cases) {
     RFixture f;
-    test::SeasonFileText text = test::completeSeasonFile(4);
+    test::SeasonText text = test::roundRobin(4);
     c.spoil(text);
     f.season("LIGA1994.BL1");
     f.season("LIGA1995.BL1", text.bytes());
@@ -315,8 +315,8 @@ TEST(SeasonSelection, AnIncompleteSeasonGivesTheMessageAndKeepsTheList) {
 
 TEST(SeasonSelection, EighteenTeamsWithoutResultsAreComplete) {
   RFixture f;
-  test::SeasonFileText text = test::completeSeasonFile(18);
-  text.withResults = false;
+  test::SeasonText text = test::roundRobin(18);
+  text.results.assign(18, std::vector<std::string>(18));
   f.season("LIGA1995.BL1", text.bytes());
   f.mem.key(k::kEnter);
   EXPECT_FALSE(f.run());
