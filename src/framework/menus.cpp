@@ -143,6 +143,15 @@ void drawBar(Context& ctx, const MenuRequest& req, int n) {
 
 }  // namespace
 
+void setMenuItems(MenuRequest& req, std::span<const MenuItem> items) {
+  req.count = static_cast<int>(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    req.items[i + 1] = items[i].text;
+    req.hotkeys[i + 1] = static_cast<std::uint8_t>(items[i].hotkey);
+    req.helpKeys[i + 1] = items[i].help;
+  }
+}
+
 void popupMenu(Context& ctx, MenuRequest& req) {
   req.leftExit = req.rightExit = req.outsideClick = false;
   const int n = itemCount(req);

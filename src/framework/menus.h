@@ -8,6 +8,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace tabulon {
@@ -55,6 +56,16 @@ struct MenuRequest {
   bool confirmed = false;  // Enter or a hotkey
   bool altX = false, altG = false, altE = false, altA = false, altT = false;
 };
+
+// One entry of a menu table: text, hotkey character, help topic.
+struct MenuItem {
+  const char* text;
+  char hotkey;
+  const char* help;
+};
+
+// Items 1..n of the request become the table's entries; count becomes n.
+void setMenuItems(MenuRequest& req, std::span<const MenuItem> items);
 
 // Framed vertical menu at req.topRow / req.itemColumn. Returns with req.selection
 // set (0 after Esc), or with leftExit, rightExit or outsideClick. With saveUnder the

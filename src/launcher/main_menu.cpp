@@ -11,28 +11,15 @@
 namespace tabulon {
 namespace {
 
-struct Title {
-  const char* text;
-  int column;
-  char hotkey;
-  const char* help;
-};
-constexpr Title kTitles[7] = {{},
-                              {" SAISONDATEI ", 16, 'S', "saisdat"},
-                              {" ERGEBNISSE ", 30, 'E', "erg"},
-                              {" TABELLE ", 43, 'T', "tab"},
-                              {" STATISTIK ", 53, 'A', "stat"},
-                              {" KONFIG ", 65, 'K', "konfig"},
-                              {" EXTRA ", 74, 'X', "extra"}};
+// Menus 1..6 of the command bar: kTitles[k - 1] starts at kTitleColumns[k].
+constexpr MenuItem kTitles[6] = {{" SAISONDATEI ", 'S', "saisdat"}, {" ERGEBNISSE ", 'E', "erg"},
+                                 {" TABELLE ", 'T', "tab"},         {" STATISTIK ", 'A', "stat"},
+                                 {" KONFIG ", 'K', "konfig"},       {" EXTRA ", 'X', "extra"}};
+constexpr int kTitleColumns[7] = {0, 16, 30, 43, 53, 65, 74};
 
-struct Item {
-  const char* text;
-  char hotkey;
-  const char* help;
-};
 struct Popup {
   int column;
-  std::vector<Item> items;
+  std::vector<MenuItem> items;
 };
 
 const Popup& popupOf(int menu) {
@@ -56,15 +43,16 @@ enum class Next { Loop, Shutdown };
 void drawTitles(Context& ctx) {
   Console& con = ctx.console();
   for (int k = 1; k <= 6; ++k) {
-    const Title& t = kTitles[k];
+    const MenuItem& t = kTitles[k - 1];
+    const int column = kTitleColumns[k];
     const bool lit = ctx.block.menuChoice == k;
     const std::uint8_t attr = lit ? highlightAttr(ctx) : normalAttr(ctx);
-    con.print(1, t.column, t.text, attr);
+    con.print(1, column, t.text, attr);
     const std::string text = t.text;
     const auto p = text.find(t.hotkey);
     const int bg = lit ? ctx.scheme.highlightBg : ctx.scheme.normalBg;
     if (p != std::string::npos)
-      con.setCell(1, t.column + static_cast<int>(p), Cell{static_cast<std::uint8_t>(t.hotkey), makeAttr(ctx.scheme.hotkeyFg, bg)});
+      con.setCell(1, column + static_cast<int>(p), Cell{static_cast<std::uint8_t>(t.hotkey), makeAttr(ctx.scheme.hotkeyFg, bg)});
   }
 }
 
@@ -113,13 +101,7 @@ Next openPopup(Context& ctx, int menu) {
   MenuRequest& m = ctx.menu;
   bool saveUnder = true;
   for (;;) {
-    m.count = static_cast<int>(popup.items.size());
-    for (int i = 1; i <= m.count; ++i) {
-      const Item& it = popup.items[static_cast<std::size_t>(i - 1)];
-      m.items[static_cast<std::size_t>(i)] = it.text;
-      m.hotkeys[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(it.hotkey);
-      m.helpKeys[static_cast<std::size_t>(i)] = it.help;
-    }
+    setMenuItems(m, popup.items);
     m.selection = 1;
     m.topRow = 2;
     m.itemColumn = popup.column;
@@ -204,14 +186,9 @@ void menuLoop(Context& ctx) {
     m.altExits = true;
     // All five: a flag left from a start that failed must not start that module again.
     m.altX = m.altG = m.altE = m.altA = m.altT = false;
-    m.count = 6;
+    setMenuItems(m, kTitles);
     m.barRow = 1;
-    for (int k = 1; k <= 6; ++k) {
-      m.items[static_cast<std::size_t>(k)] = kTitles[k].text;
-      m.itemColumns[static_cast<std::size_t>(k)] = kTitles[k].column;
-      m.hotkeys[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(kTitles[k].hotkey);
-      m.helpKeys[static_cast<std::size_t>(k)] = kTitles[k].help;
-    }
+    for (int k = 1; k <= 6; ++k) m.itemColumns[static_cast<std::size_t>(k)] = kTitleColumns[k];
     m.helpFollowsSelection = true;
     m.outsideClickCloses = true;
     commandBar(ctx, m);

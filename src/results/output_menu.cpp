@@ -11,16 +11,10 @@ using cp437::operator""_cp;
 
 namespace {
 
-struct OutputMenuItem {
-  const char* label;
-  char hotkey;
-  const char* helpTopic;
-};
-
 constexpr int kLoadItem = 6;
 constexpr int kLeaveItem = 7;
 
-constexpr std::array<OutputMenuItem, 7> kOutputMenuItems{{
+constexpr std::array<MenuItem, 7> kOutputMenuItems{{
     {" Ergebnis-Matrix ", 'E', "ergausmtrx"},
     {" Mannschaften    ", 'M', "ergausmann"},
     {" SpielTage       ", 'T', "ergausspt"},
@@ -31,13 +25,7 @@ constexpr std::array<OutputMenuItem, 7> kOutputMenuItems{{
 }};
 
 void prepareOutputMenu(MenuRequest& req) {
-  req.count = static_cast<int>(kOutputMenuItems.size());
-  for (int i = 1; i <= req.count; ++i) {
-    const OutputMenuItem& item = kOutputMenuItems[static_cast<std::size_t>(i - 1)];
-    req.items[static_cast<std::size_t>(i)] = item.label;
-    req.hotkeys[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(item.hotkey);
-    req.helpKeys[static_cast<std::size_t>(i)] = item.helpTopic;
-  }
+  setMenuItems(req, kOutputMenuItems);
   req.topRow = 7;
   req.itemColumn = 39;
   req.selection = 1;
