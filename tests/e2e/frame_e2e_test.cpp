@@ -63,8 +63,13 @@ TEST(E2eFrame, RStartedByHandShowsTheStartGuardAndGivesTheTerminalBack) {
   EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
 }
 
-TEST(E2eFrame, TerminationSignalsWhileWaitingGiveTheTerminalBack) {
-  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+TEST(E2eFrame, SignalsAndCrashesWhileWaitingGiveTheTerminalBack) {
+  // Termination signals end the program with 128 + the signal; a crash re-raises.
+  const std::pair<int, ExitStatus> cases[] = {{SIGTERM, ExitStatus::exitCode(128 + SIGTERM)},
+                                              {SIGINT, ExitStatus::exitCode(128 + SIGINT)},
+                                              {SIGHUP, ExitStatus::exitCode(128 + SIGHUP)},
+                                              {SIGSEGV, ExitStatus::killedBy(SIGSEGV)}};
+  for (const auto& [sig, expected] : cases) {
     WorkDir dir;
     PtyTerminal t;
     const termios before = t.start(binPath("R"), dir.options());
@@ -72,22 +77,10 @@ TEST(E2eFrame, TerminationSignalsWhileWaitingGiveTheTerminalBack) {
     t.kill(sig);
     auto status = t.waitExit();
     ASSERT_TRUE(status) << "signal " << sig;
-    EXPECT_EQ(*status, ExitStatus::exitCode(128 + sig));
+    EXPECT_EQ(*status, expected) << "signal " << sig;
     EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "") << "signal " << sig;
-    EXPECT_TRUE(t.cursorVisible());
+    EXPECT_TRUE(t.cursorVisible()) << "signal " << sig;
   }
-}
-
-TEST(E2eFrame, ACrashStillGivesTheTerminalBack) {
-  WorkDir dir;
-  PtyTerminal t;
-  const termios before = t.start(binPath("R"), dir.options());
-  expectStartGuard(t);
-  t.kill(SIGSEGV);
-  auto status = t.waitExit();
-  ASSERT_TRUE(status);
-  EXPECT_EQ(*status, ExitStatus::killedBy(SIGSEGV));
-  EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
 }
 
 TEST(E2eFrame, IdleInTheStartGuardUsesNoCpu) {
