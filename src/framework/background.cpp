@@ -20,7 +20,7 @@ void backgroundRedraw(Context& ctx) {
   }
   std::string bytes;
   try {
-    bytes = readFileWhole(ctx.programFile(kBackgroundPictureFile));
+    bytes = readFileWhole(ctx.workFile(kBackgroundPictureFile));
   } catch (const Error&) {
     plainPattern(ctx);
     return;
@@ -45,7 +45,7 @@ void storeBackgroundPicture(Context& ctx) {
     for (int col = 1; col <= kCols; ++col) bytes += static_cast<char>(ctx.console().cell(row, col).ch);
     bytes += "\r\n";
   }
-  writeFileWhole(ctx.programFile(kBackgroundPictureFile), bytes);
+  writeFileWhole(ctx.workFile(kBackgroundPictureFile), bytes);
   MessageBoxRequest req;
   req.lines = {" Bildschirminhalt wurde ", " als Hintergrundbild    ", " gespeichert."};
   req.autoClose = true;

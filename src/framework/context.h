@@ -38,11 +38,13 @@ struct AfterHelpMarker {
 
 struct Context {
   Context(Platform& platform, HandoverBlock handover, std::filesystem::path dir)
-      : p(platform), block(std::move(handover)), programDir(std::move(dir)) {}
+      : p(platform), block(std::move(handover)), workDir(std::move(dir)) {}
 
   Platform& p;
   HandoverBlock block;
-  std::filesystem::path programDir;  // where the program's files and DATEN lie
+  // The working directory: KONFIG.DAT, DATEN, HINTERGR.BLD and the exports lie here.
+  // Not the folder of the executables, where the sibling programs are found.
+  std::filesystem::path workDir;
 
   ColourScheme scheme;
   std::array<SavedWindow, 4> windows{};
@@ -50,13 +52,13 @@ struct Context {
   AfterHelpMarker afterHelp;
   Key currentKey;  // the key a loop is working on; the help viewer leaves "hilfe" here
   int openMessageBoxes = 0;  // Alt+H inside a box's wait opens a second one over it
-  MenuRequest menu;  // shared by every pop-up menu and command bar of the program
+  MenuMemory menuMemory;  // what the last menu left behind; each menu has its own request
 
   Console& console() { return p.console; }
   // A file of the screen-file directory (configTexts[4] put in front of the name).
   std::filesystem::path screenFile(const std::string& name) const;
-  // A file in the program directory.
-  std::filesystem::path programFile(const std::string& name) const { return programDir / name; }
+  // A file in the working directory.
+  std::filesystem::path workFile(const std::string& name) const { return workDir / name; }
 };
 
 }  // namespace tabulon

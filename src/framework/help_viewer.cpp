@@ -187,8 +187,9 @@ class Viewer {
     }
   }
 
-  // The record shown last before the next pass, from the one shown last now; only
-  // the key's last character counts (the scan code of an extended key).
+  // The record shown last before the next pass, from the one shown last now. The
+  // viewer's rule looks at the key's last character only: the scan code of an
+  // extended key, so a typed capital H, P, I, Q, G or O scrolls as well.
   int scrolled(int r, char k) const {
     const int h = g_.height, e = first_ + n_ - 1;
     int next = kIgnored;

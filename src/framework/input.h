@@ -9,29 +9,6 @@
 
 namespace tabulon {
 
-// Key constants (character 0 + PC scan code).
-namespace keys {
-inline const Key kEnter = "\r";
-inline const Key kEsc = "\x1b";
-inline const Key kBackspace = "\b";
-inline const Key kUp = extendedKey('H');
-inline const Key kDown = extendedKey('P');
-inline const Key kLeft = extendedKey('K');
-inline const Key kRight = extendedKey('M');
-inline const Key kPgUp = extendedKey('I');
-inline const Key kPgDn = extendedKey('Q');
-inline const Key kHome = extendedKey('G');
-inline const Key kEnd = extendedKey('O');
-inline const Key kAltH = extendedKey('#');
-inline const Key kAltX = extendedKey('-');
-inline const Key kAltG = extendedKey(34);
-inline const Key kAltE = extendedKey(18);
-inline const Key kAltA = extendedKey(30);
-inline const Key kAltT = extendedKey(20);
-}  // namespace keys
-
-inline bool isExtended(const Key& k) { return k.size() == 2 && k[0] == '\0'; }
-inline bool isNoKey(const Key& k) { return k.empty() || k == kHilfe; }
 
 // Mouse operations; all do nothing when mouseButtons is 0.
 void pointerOff(Context& ctx);

@@ -55,9 +55,9 @@ void drawPickEntries(Context& ctx, const PickListRequest& req) {
 
 // A click on the key line: groups of five columns from column 8 stand for the keys.
 Key keyLineKey(int col) {
-  static const std::string keysOfLine = " G H P O";
+  static const Key keysOfLine[] = {keys::kHome, keys::kUp, keys::kDown, keys::kEnd};
   const std::size_t k = static_cast<std::size_t>((col - 7) / 5);
-  return 2 * k < keysOfLine.size() ? keysOfLine.substr(2 * k, 2) : Key();
+  return k < std::size(keysOfLine) ? keysOfLine[k] : Key();
 }
 
 }  // namespace
@@ -97,34 +97,28 @@ void pickList(Context& ctx, PickListRequest& req) {
       req.cancelled = key == keys::kEsc;
       return;
     }
-    if (key.size() < 2) continue;
-    switch (key[1]) {
-      case 'P':
-        if (req.selected >= count) {
-          warningBeep(ctx);
-          continue;
-        }
-        if (++req.selected > req.lastVisible) ++req.firstVisible, ++req.lastVisible;
-        break;
-      case 'H':
-        if (req.selected <= 1) {
-          warningBeep(ctx);
-          continue;
-        }
-        if (--req.selected < req.firstVisible) --req.firstVisible, --req.lastVisible;
-        break;
-      case 'G':
-        req.selected = std::min(1, count);
-        req.firstVisible = 1;
-        req.lastVisible = std::min(kPickListRows, count);
-        break;
-      case 'O':
-        req.selected = count;
-        req.firstVisible = std::max(1, count - kPickListRows + 1);
-        req.lastVisible = count;
-        break;
-      default:
+    if (key == keys::kDown) {
+      if (req.selected >= count) {
+        warningBeep(ctx);
         continue;
+      }
+      if (++req.selected > req.lastVisible) ++req.firstVisible, ++req.lastVisible;
+    } else if (key == keys::kUp) {
+      if (req.selected <= 1) {
+        warningBeep(ctx);
+        continue;
+      }
+      if (--req.selected < req.firstVisible) --req.firstVisible, --req.lastVisible;
+    } else if (key == keys::kHome) {
+      req.selected = std::min(1, count);
+      req.firstVisible = 1;
+      req.lastVisible = std::min(kPickListRows, count);
+    } else if (key == keys::kEnd) {
+      req.selected = count;
+      req.firstVisible = std::max(1, count - kPickListRows + 1);
+      req.lastVisible = count;
+    } else {
+      continue;
     }
     drawPickEntries(ctx, req);
   }

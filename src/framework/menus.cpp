@@ -51,6 +51,7 @@ void followHelp(Context& ctx, const MenuRequest& req) {
 void finish(Context& ctx, MenuRequest& req) {
   followHelp(ctx, req);
   req.helpFollowsSelection = false;
+  ctx.menuMemory.selection = req.selection;
 }
 
 // The key loop shared by both menus. `itemAt` turns a left click into the hotkey of the
@@ -192,16 +193,12 @@ void popupMenu(Context& ctx, MenuRequest& req) {
       return;
     }
     int step = 0;
-    if (key.back() == ' ') {
-      step = 1;
-    } else if (key.size() == 2) {
-      if (key[1] == 'H') step = -1;
-      if (key[1] == 'P') step = 1;
-      if (req.arrowExits && (key[1] == 'K' || key[1] == 'M')) {
-        (key[1] == 'K' ? req.leftExit : req.rightExit) = true;
-        finish(ctx, req);
-        return;
-      }
+    if (key == keys::kSpace || key == keys::kDown) step = 1;
+    if (key == keys::kUp) step = -1;
+    if (req.arrowExits && (key == keys::kLeft || key == keys::kRight)) {
+      (key == keys::kLeft ? req.leftExit : req.rightExit) = true;
+      finish(ctx, req);
+      return;
     }
     if (step != 0) {
       req.selection = wrapped(req.selection, step, n);
@@ -219,6 +216,7 @@ void popupMenu(Context& ctx, MenuRequest& req) {
       req.selection = 0;
       req.helpFollowsSelection = false;
       req.title.clear();
+      ctx.menuMemory = {0, req.lastSelection};
       return;
     }
     warningBeep(ctx);
@@ -255,6 +253,7 @@ void commandBar(Context& ctx, MenuRequest& req) {
     pointerOff(ctx);
     if (done) {
       finish(ctx, req);
+      ctx.menuMemory.lastSelection = req.selection;
       return;
     }
     pointerOn(ctx);
@@ -271,20 +270,19 @@ void commandBar(Context& ctx, MenuRequest& req) {
         done = req.confirmed = true;
         break;
       }
+      // The bar's rule looks at the key's last character only, so a typed capital K
+      // or M moves the highlight like cursor left or right.
       if (key.back() == 'K' || key.back() == 'M') {
         req.selection = wrapped(req.selection, key.back() == 'K' ? -1 : 1, n);
         break;
       }
-      if (req.altExits && key.size() == 2) {
-        bool* flag = nullptr;
-        switch (key[1]) {
-          case '-': flag = &req.altX; break;
-          case 34: flag = &req.altG; break;
-          case 18: flag = &req.altE; break;
-          case 30: flag = &req.altA; break;
-          case 20: flag = &req.altT; break;
-          default: break;
-        }
+      if (req.altExits) {
+        bool* flag = key == keys::kAltX   ? &req.altX
+                     : key == keys::kAltG ? &req.altG
+                     : key == keys::kAltE ? &req.altE
+                     : key == keys::kAltA ? &req.altA
+                     : key == keys::kAltT ? &req.altT
+                                          : nullptr;
         if (flag) {
           *flag = true;
           finish(ctx, req);

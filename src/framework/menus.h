@@ -1,10 +1,8 @@
-// The pop-up menu and the command bar, and the one menu request that every pop-up
-// menu and command bar of a program shares (it lives in the Context as `menu`).
-//
-// Contract of the shared request: a caller overwrites the fields it needs; every
-// other field keeps what the previous menu left. A caller that does not preset the
-// selection therefore starts on the item number last chosen in any menu of the
-// program. Callers clear the result flags they test before the call.
+// The pop-up menu and the command bar. Every use fills a request of its own, so a
+// menu never inherits another's flags; what the program remembers across menus (the
+// selection the last menu left, and the item last chosen in a command bar or
+// highlighted when a pop-up was left with Esc) is kept in the context's MenuMemory.
+// Callers clear the result flags they test before the call.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -55,6 +53,12 @@ struct MenuRequest {
   // Results of the command bar.
   bool confirmed = false;  // Enter or a hotkey
   bool altX = false, altG = false, altE = false, altA = false, altT = false;
+};
+
+// Left behind by every pop-up menu and command bar when it returns.
+struct MenuMemory {
+  int selection = 0;      // the returning menu's selection (0 after Esc)
+  int lastSelection = 0;  // item last chosen in a command bar, or highlighted at a pop-up's Esc
 };
 
 // One entry of a menu table: text, hotkey character, help topic.

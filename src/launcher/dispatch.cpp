@@ -47,7 +47,7 @@ void dispatch(Context& ctx, Function f) {
 void shutdown(Context& ctx) {
   if (separateScreenFileDirectory(ctx)) {
     // Only our own files go: the help-file copy and the screen images. When the copy
-    // is not there the directory is not ours to clean; the program directory never is.
+    // is not there the directory is not ours to clean; the working directory never is.
     const auto help = ctx.screenFile(kHelpFile);
     std::error_code ec;
     if (std::filesystem::is_regular_file(help, ec) && std::filesystem::remove(help, ec) && !ec) {

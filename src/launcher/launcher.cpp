@@ -10,8 +10,8 @@
 
 namespace tabulon {
 
-ProgramOutcome runLauncher(Platform& platform, HandoverBlock block, const std::filesystem::path& programDir) {
-  Context ctx(platform, std::move(block), programDir);
+ProgramOutcome runLauncher(Platform& platform, HandoverBlock block, const std::filesystem::path& workDir) {
+  Context ctx(platform, std::move(block), workDir);
   if (ConfigFault fault = launcherStartup(ctx); fault.errorNumber != 0) {
     // Without a usable configuration there is no menu to go to: end in the colours
     // the launcher found (startup has shown the message).

@@ -8,6 +8,6 @@
 
 namespace tabulon {
 
-ProgramOutcome runLauncher(Platform& platform, HandoverBlock block, const std::filesystem::path& programDir);
+ProgramOutcome runLauncher(Platform& platform, HandoverBlock block, const std::filesystem::path& workDir);
 
 }  // namespace tabulon

@@ -98,14 +98,13 @@ Next barClick(Context& ctx, int column, int openMenu) {
 
 Next openPopup(Context& ctx, int menu) {
   const Popup& popup = popupOf(menu);
-  MenuRequest& m = ctx.menu;
   bool saveUnder = true;
   for (;;) {
+    MenuRequest m;
     setMenuItems(m, popup.items);
     m.selection = 1;
     m.topRow = 2;
     m.itemColumn = popup.column;
-    m.title.clear();
     m.saveUnder = saveUnder;
     m.restoreOnEsc = true;
     m.helpFollowsSelection = true;
@@ -161,7 +160,6 @@ int menuForBarColumn(int c) {
 }
 
 void menuStart(Context& ctx) {
-  ctx.menu.arrowExits = true;
   decodeColourScheme(ctx);
   bindHelpKey(ctx);
   ctx.block.windowDepth = -1;
@@ -180,12 +178,10 @@ void menuRedraw(Context& ctx) {
 }
 
 void menuLoop(Context& ctx) {
-  MenuRequest& m = ctx.menu;
   for (;;) {
+    MenuRequest m;
     m.selection = ctx.block.menuChoice != 0 ? ctx.block.menuChoice : kErgebnisse;
     m.altExits = true;
-    // All five: a flag left from a start that failed must not start that module again.
-    m.altX = m.altG = m.altE = m.altA = m.altT = false;
     setMenuItems(m, kTitles);
     m.barRow = 1;
     for (int k = 1; k <= 6; ++k) m.itemColumns[static_cast<std::size_t>(k)] = kTitleColumns[k];

@@ -12,7 +12,7 @@ namespace tabulon {
 bool separateScreenFileDirectory(const Context& ctx) {
   if (ctx.block.configTexts[4].empty()) return false;
   std::error_code ec;
-  return !std::filesystem::equivalent(ctx.screenFile(kHelpFile).parent_path(), ctx.programDir, ec);
+  return !std::filesystem::equivalent(ctx.screenFile(kHelpFile).parent_path(), ctx.workDir, ec);
 }
 
 ConfigFault launcherStartup(Context& ctx) {
@@ -29,7 +29,7 @@ ConfigFault launcherStartup(Context& ctx) {
   ctx.block.configTexts = {};
   ConfigFault fault;
   try {
-    fault = readConfig(readFileWhole(ctx.programFile(kConfigFile)), ctx.block);
+    fault = readConfig(readFileWhole(ctx.workFile(kConfigFile)), ctx.block);
   } catch (const Error& e) {
     fault = {e.number(), "nicht lesbar oder nicht vorhanden"};
   }
@@ -46,7 +46,7 @@ ConfigFault launcherStartup(Context& ctx) {
   if (separateScreenFileDirectory(ctx)) {
     // A plain copy; the directory text is only a destination. A failure goes unnoticed.
     try {
-      copyFile(ctx.programFile(kHelpFile), ctx.screenFile(kHelpFile));
+      copyFile(ctx.workFile(kHelpFile), ctx.screenFile(kHelpFile));
     } catch (const Error&) {
     }
   }

@@ -42,7 +42,7 @@ char letterScanCode(unsigned char c) {
 std::optional<InputEvent> functionKey(int n) {
   if (n >= 1 && n <= 10) return extended(static_cast<char>(58 + n));
   if (n == 11) return extended(kF11);
-  if (n == 12) return keyEvent(kF1);
+  if (n == 12) return keyEvent(keys::kF1);
   return std::nullopt;
 }
 

@@ -4,7 +4,7 @@ namespace tabulon {
 
 Key Keyboard::poll() {
   Key k = take();
-  if (k != kF1) return k;
+  if (k != keys::kF1) return k;
   if (!helpHandler_ || !helpEnabled_) return {};
   helpHandler_();
   return kHilfe;

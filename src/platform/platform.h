@@ -8,18 +8,10 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/keys.h"
 #include "platform/mouse_model.h"
 
 namespace tabulon {
-
-// Key text: empty, one CP437 character, or character 0 followed by a PC scan code.
-using Key = std::string;
-
-inline Key extendedKey(char scan) { return Key{'\0', scan}; }
-// F1 (scan code 59) as the decoders report it; Keyboard::poll never returns it.
-inline const Key kF1 = extendedKey(';');
-// The pseudo-key that a loop receives after the help viewer ran.
-inline const Key kHilfe = "hilfe";
 
 using Millis = std::chrono::milliseconds;
 

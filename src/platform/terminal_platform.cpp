@@ -106,7 +106,7 @@ bool localeIsUtf8() {
   return cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
 }
 
-std::filesystem::path programDirectory() {
+std::filesystem::path executableDirectory() {
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   return ec ? std::filesystem::current_path() : exe.parent_path();
@@ -427,7 +427,7 @@ void TerminalPlatform::switchTo(const std::string& program, const std::string& b
   bool plainName = !program.empty() && program.size() <= 8;
   for (char ch : program) plainName = plainName && ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'));
   if (!plainName) throw Error(errc::kFileNotFound, program);
-  const auto path = programDirectory() / program;
+  const auto path = executableDirectory() / program;
   if (::access(path.c_str(), X_OK) != 0) throw Error(errc::kFileNotFound, program);
   console_->flush();
   Handover h;

@@ -29,13 +29,9 @@ void prepareOutputMenu(MenuRequest& req) {
   req.topRow = 7;
   req.itemColumn = 39;
   req.selection = 1;
-  req.title.clear();
   req.saveUnder = true;
   req.restoreOnEsc = true;
   req.helpFollowsSelection = true;
-  // The request is shared: flags another menu of R left set must not reach this one.
-  req.outsideClickCloses = false;
-  req.arrowExits = false;
 }
 
 }  // namespace
@@ -63,7 +59,7 @@ MenuExit showOutputMenu(ResultsModule& m) {
     m.lineList.clear();
     // The menu's saved area goes to slot 1, whatever was left on the stack.
     ctx.block.windowDepth = 0;
-    MenuRequest& req = ctx.menu;
+    MenuRequest req;
     prepareOutputMenu(req);
     popupMenu(ctx, req);
     m.matrixMode = 0;

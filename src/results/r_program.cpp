@@ -25,8 +25,8 @@ void runResultsModule(ResultsModule& m) {
   moduleNormalEnd(m.ctx);
 }
 
-ProgramOutcome runResults(Platform& platform, HandoverBlock block, const std::filesystem::path& programDir) {
-  Context ctx(platform, std::move(block), programDir);
+ProgramOutcome runResults(Platform& platform, HandoverBlock block, const std::filesystem::path& workDir) {
+  Context ctx(platform, std::move(block), workDir);
   bindHelpKey(ctx);
   ResultsModule m(ctx);
   if (!startGuard(ctx)) return {};

@@ -19,6 +19,6 @@ OutputFunctions outputFunctions();
 void runResultsModule(ResultsModule& m);
 
 // Runs R until it ends or switches to another program.
-ProgramOutcome runResults(Platform& platform, HandoverBlock block, const std::filesystem::path& programDir);
+ProgramOutcome runResults(Platform& platform, HandoverBlock block, const std::filesystem::path& workDir);
 
 }  // namespace tabulon

@@ -74,14 +74,14 @@ bool readSeason(std::string_view bytes, SeasonData& season) {
 }
 
 bool loadSeason(SeasonData& season, const std::string& seasonFileName,
-                const std::filesystem::path& programDir) {
+                const std::filesystem::path& workDir) {
   std::string name = seasonFileName;
   while (!name.empty() && name.back() == ' ') name.pop_back();
   // The name comes from a directory listing; it must stay a plain name inside DATEN.
   if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string("/\0", 2)) != std::string::npos) {
     return false;
   }
-  const std::filesystem::path file = programDir / "DATEN" / name;
+  const std::filesystem::path file = workDir / "DATEN" / name;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return false;  // also keeps FIFOs from blocking us
 

@@ -25,12 +25,12 @@ namespace tabulon {
 // that is odd, below 2 or above 20.
 bool readSeason(std::string_view bytes, SeasonData& season);
 
-// Loads DATEN/<seasonFileName without trailing blanks> below programDir and completes
+// Loads DATEN/<seasonFileName without trailing blanks> below workDir and completes
 // the model (short labels, season label). The current directory is never changed:
 // the file is read by its path. On failure `season` keeps its previous contents;
 // the caller shows seasonLoadFailureLines.
 bool loadSeason(SeasonData& season, const std::string& seasonFileName,
-                const std::filesystem::path& programDir);
+                const std::filesystem::path& workDir);
 
 // The alert text of a failed load.
 std::array<std::string, 3> seasonLoadFailureLines(const std::string& seasonFileName);

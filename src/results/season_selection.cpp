@@ -55,7 +55,7 @@ void overflowMessage(Context& ctx) {
 // Fills lineList 1..count with the padded names in the order the directory gives
 // them; a 41st file brings the overflow message and ends the scan.
 int scanSeasonFiles(ResultsModule& m) {
-  const std::filesystem::path dir = m.ctx.programDir / kSeasonDirectory;
+  const std::filesystem::path dir = m.ctx.workDir / kSeasonDirectory;
   std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec)) throw Error(errc::kPathNotFound, dir.string());
   int count = 0;
@@ -112,7 +112,7 @@ bool confirm(ResultsModule& m, FileList& list, int e) {
   list.selected = e;
   drawList(m, list);
   const std::string name = m.lineList[e];
-  if (!loadSeason(m.season, name, m.ctx.programDir)) {
+  if (!loadSeason(m.season, name, m.ctx.workDir)) {
     warningBeep(m.ctx);
     MessageBoxRequest req;
     req.lines = seasonLoadFailureLines(name);

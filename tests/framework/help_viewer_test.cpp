@@ -68,7 +68,7 @@ struct HelpFixture : test::Fixture {
   void writeHelp(const std::string& bytes) { dir.write(kHelpFile, bytes); }
   // F1, then the script; returns what the interrupted loop's poll got.
   Key pressF1() {
-    script_.insert(script_.begin(), kF1);
+    script_.insert(script_.begin(), keys::kF1);
     for (const auto& k : script_) mem.key(k);
     return ctx.p.keyboard.poll();
   }
@@ -226,7 +226,7 @@ TEST(HelpScrolling, ClickOnTheKeyLineIsTheKeyItShows) {
   for (const Case& c : cases) {
     HelpFixture f;
     f.writeHelp(topicFile("thema", numberedLines(40)));
-    f.mem.key(kF1);
+    f.mem.key(keys::kF1);
     f.mem.key(keys::kPgDn);
     f.mem.click(c.row, c.col);
     if (c.first != 0) f.mem.key(keys::kEsc);
@@ -248,7 +248,7 @@ TEST(HelpClosing, RightClickClosesWhateverTheRightButtonMode) {
     f.ctx.block.configNumbers[6] = static_cast<std::int16_t>(mode);
     f.writeHelp(topicFile("thema", numberedLines(40)));
     const CellGrid before = f.mem.console.cells();
-    f.mem.key(kF1);
+    f.mem.key(keys::kF1);
     f.mem.click(10, 20, MouseButton::Right);
     EXPECT_EQ(f.ctx.p.keyboard.poll(), kHilfe) << "mode " << mode;
     EXPECT_EQ(f.mem.console.cells(), before) << "mode " << mode;
@@ -268,7 +268,7 @@ TEST(HelpClosing, PutsTheScreenBackAndLeavesHilfe) {
   pointerOn(f.ctx);
   f.mem.setTime(10 * 3600);
   const CellGrid before = f.mem.console.cells();
-  f.keysInside({kF1, keys::kEsc});  // F1 inside the viewer does nothing
+  f.keysInside({keys::kF1, keys::kEsc});  // F1 inside the viewer does nothing
 
   EXPECT_EQ(f.pressF1(), kHilfe);
   EXPECT_EQ(f.views.size(), 1u);
@@ -294,7 +294,7 @@ TEST(HelpClosing, PutsTheScreenBackAndLeavesHilfe) {
 TEST(HelpClosing, EscThatClosedTheViewerDoesNotCancelTheLoopBelow) {
   HelpFixture f;
   f.writeHelp(topicFile("thema", {"eins"}));
-  f.mem.key(kF1);
+  f.mem.key(keys::kF1);
   f.mem.key(keys::kEsc);
   f.mem.key("a");  // pending when the viewer closes: dropped
   f.mem.pause(std::chrono::seconds(1));
@@ -317,7 +317,7 @@ TEST(HelpFailures, MissingFileOrTopicIsAnErrorAndNothingChanged) {
     HelpFixture f;
     if (c.file) f.writeHelp(*c.file);
     const CellGrid before = f.mem.console.cells();
-    f.mem.key(kF1);
+    f.mem.key(keys::kF1);
     try {
       f.ctx.p.keyboard.poll();
       ADD_FAILURE() << c.what << ": no error";

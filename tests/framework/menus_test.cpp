@@ -23,11 +23,12 @@ struct MenuFixture : test::Fixture {
     ctx.block.configTexts[5] = "kersh";
     decodeColourScheme(ctx);
   }
-  MenuRequest& menu() { return ctx.menu; }
+  MenuRequest req;
+  MenuRequest& menu() { return req; }
 
   // Three items at top row 5, item column 20: frame columns 19..27, rows 5..9.
   void threeItems(int selection = 1) {
-    MenuRequest& m = ctx.menu;
+    MenuRequest& m = req;
     m.items[1] = " Eins  ", m.items[2] = " Zwei  ", m.items[3] = " Drei  ";
     m.hotkeys[1] = 'E', m.hotkeys[2] = 'Z', m.hotkeys[3] = 'D';
     m.helpKeys[1] = "eins", m.helpKeys[2] = "zwei", m.helpKeys[3] = "drei";
@@ -45,7 +46,7 @@ struct MenuFixture : test::Fixture {
   // A command bar on row 25 whose hotkeys need the key translation: the arrows,
   // End as "E" and ü as "Ü".
   void bar(int selection = 1) {
-    MenuRequest& m = ctx.menu;
+    MenuRequest& m = req;
     const char* items[] = {" \x18 ", " \x19 ", " Ende ", " \x9a" "ber ", " Men\x81 "};
     const std::uint8_t hot[] = {24, 25, 'E', 0x9a, 'M'};
     const int cols[] = {3, 7, 11, 18, 25};
@@ -223,7 +224,7 @@ TEST(PopupMenu, HelpTopicFollowsTheHighlightUntilReturn) {
   f.ctx.p.keyboard.enableHelp(true);
   f.threeItems(1);
   f.menu().helpFollowsSelection = true;
-  f.mem.keys({kF1, keys::kDown, kF1, keys::kDown, keys::kEnter});
+  f.mem.keys({keys::kF1, keys::kDown, keys::kF1, keys::kDown, keys::kEnter});
   popupMenu(f.ctx, f.menu());
   EXPECT_EQ(opened, (std::vector<std::string>{"eins", "zwei"}));
   EXPECT_EQ(f.ctx.block.helpTopic, "drei");
@@ -421,34 +422,30 @@ TEST(MenuAfterHelp, EscWithinTwoSecondsKeepsTheMenuOpenACursorKeyMakesTheNextCou
   }
 }
 
-TEST(MenuRequest, FieldsKeepWhatThePreviousMenuLeft) {
+TEST(MenuMemory, EachMenuHasItsOwnRequestAndTheProgramRemembersTheSelection) {
   MenuFixture f;
-  // A command bar chooses item 2 and follows the help topic ...
+  // A command bar chooses item 2 (cursor down is its hotkey); the program remembers
+  // it as selection and as the item last chosen in a bar.
   f.bar(1);
-  f.menu().helpFollowsSelection = true;
   f.mem.key(keys::kDown);
   commandBar(f.ctx, f.menu());
-  ASSERT_EQ(f.menu().selection, 2);
-  EXPECT_EQ(f.ctx.block.helpTopic, "b2");
-  // ... a pop-up menu that presets no selection starts on item 2, and does not touch
-  // the help topic, since the bar cleared helpFollowsSelection.
-  MenuRequest& m = f.menu();
-  m.items[1] = " Near ", m.items[2] = " Draft", m.items[3] = " Ende ";
-  m.hotkeys[1] = 'N', m.hotkeys[2] = 'D', m.hotkeys[3] = 'E';
-  m.count = 3;
-  m.topRow = 5, m.itemColumn = 20;
-  f.mem.key(keys::kEnter);
-  popupMenu(f.ctx, m);
-  EXPECT_EQ(m.selection, 2);
-  EXPECT_EQ(f.attrs(7, 22, 22), kLit);
-  EXPECT_EQ(f.ctx.block.helpTopic, "b2");
-  // After Esc the selection is 0, so the next menu starts on item 1.
+  EXPECT_EQ(f.ctx.menuMemory.selection, 2);
+  EXPECT_EQ(f.ctx.menuMemory.lastSelection, 2);
+  // A fresh pop-up request inherits no flag of the bar's, and a caller that wants the
+  // remembered selection takes it from the memory.
+  MenuRequest popup;
+  popup.items[1] = " Near ", popup.items[2] = " Draft", popup.items[3] = " Ende ";
+  popup.hotkeys[1] = 'N', popup.hotkeys[2] = 'D', popup.hotkeys[3] = 'E';
+  popup.count = 3;
+  popup.topRow = 5, popup.itemColumn = 20;
+  popup.selection = f.ctx.menuMemory.selection;
+  EXPECT_FALSE(popup.helpFollowsSelection || popup.outsideClickCloses || popup.altExits || popup.confirmed);
+  f.mem.key(keys::kDown);
   f.mem.key(keys::kEsc);
-  popupMenu(f.ctx, m);
-  f.mem.key(keys::kEnter);
-  popupMenu(f.ctx, m);
-  EXPECT_EQ(m.selection, 1);
-  EXPECT_EQ(m.lastSelection, 2);
+  popupMenu(f.ctx, popup);
+  // Esc leaves selection 0 and remembers the highlighted item.
+  EXPECT_EQ(f.ctx.menuMemory.selection, 0);
+  EXPECT_EQ(f.ctx.menuMemory.lastSelection, 3);
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ TEST(MessageBox, F1DuringTheTwoSecondsOpensHelpAndTheWaitRunsOn) {
   req.lines = {"eins", "", ""};
   req.autoClose = true;
   f.mem.pause(std::chrono::milliseconds(500));
-  f.mem.key(kF1);
+  f.mem.key(keys::kF1);
   messageBox(f.ctx, req);
   EXPECT_EQ(helpShown, 1);
   EXPECT_EQ(f.mem.elapsed(), std::chrono::seconds(2));

@@ -256,7 +256,7 @@ TEST(LauncherShutdown, CleansOnlyItsOwnScreenFiles) {
       {"help copy missing", "SCR/", {"TABULON.DOK", "X.SCR", "SCR/A.SCR", "SCR/KEEP.DAT"}, {}},
       {"no screen images", "SCR/", {"TABULON.DOK", "SCR/TABULON.DOK"}, {"SCR/TABULON.DOK"}},
       {"no screen-file directory", "", all, {}},
-      {"the program directory itself", "./", all, {}},
+      {"the working directory itself", "./", all, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

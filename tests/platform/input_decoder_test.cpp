@@ -51,7 +51,7 @@ InputEvent report(int row, int col) {
   return e;
 }
 const InputEvent kEscKey = code(27);
-const InputEvent kF1Key = key(kF1);
+const InputEvent kF1Key = key(keys::kF1);
 constexpr auto L = MouseButton::Left, R = MouseButton::Right, M = MouseButton::Middle;
 
 struct Decoded {

@@ -1,4 +1,4 @@
-// A program context on the in-memory platform, in a temporary program directory.
+// A program context on the in-memory platform, in a temporary working directory.
 #pragma once
 #include <gtest/gtest.h>
 
