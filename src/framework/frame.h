@@ -8,6 +8,11 @@
 
 namespace tabulon {
 
+// Thrown by a step that has told the user why the module must end (e.g. a damaged
+// printer control file): the module ends through its normal end, without the
+// generic error message.
+struct LeaveModule {};
+
 // The three lines of the generic error message for `number`.
 std::array<std::string, 3> errorMessageLines(int number);
 // Beep and the alert message box with the error's lines; waits for a key.

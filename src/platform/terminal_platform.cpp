@@ -203,7 +203,7 @@ void TerminalPlatform::setUp() {
   restored_ = false;
 }
 
-Platform TerminalPlatform::platform() { return Platform{*console_, *this, *this, *this, *this, *this}; }
+Platform TerminalPlatform::platform() { return Platform{*console_, *this, *this, *this, *this, *this, printer_}; }
 Console& TerminalPlatform::console() { return *console_; }
 std::size_t TerminalPlatform::bytesWritten() const { return console_->bytes; }
 

@@ -21,6 +21,8 @@ void runResultsModule(ResultsModule& m) {
     }
   } catch (const Error& e) {
     showErrorMessage(m.ctx, e.number());
+  } catch (const LeaveModule&) {
+    // The step that ended the module has told the user why.
   }
   moduleNormalEnd(m.ctx);
 }
