@@ -1,6 +1,7 @@
 #include "framework/files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,8 +27,12 @@ std::string readFileWhole(const std::filesystem::path& file) {
   return s;
 }
 
-void writeFileWhole(const std::filesystem::path& file, const std::string& bytes) {
-  // A private temporary name beside the file, so the rename replaces it in one step.
+namespace {
+
+// Writes `bytes` under a private temporary name beside `file` and hands it to
+// `publish`, which puts it in place in one step (or returns the errno why not).
+template <typename Publish>
+void writeBeside(const std::filesystem::path& file, const std::string& bytes, Publish publish) {
   std::string tmp = file.string() + ".XXXXXX";
   int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) throw Error(errorNumberForErrno(errno), file.string());
@@ -35,11 +40,35 @@ void writeFileWhole(const std::filesystem::path& file, const std::string& bytes)
   int err = writeFully(fd, bytes);
   if (err == 0 && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && ::rename(tmp.c_str(), file.c_str()) != 0) err = errno;
+  if (err == 0) err = publish(tmp);
   if (err != 0) {
     ::unlink(tmp.c_str());
     throw Error(errorNumberForErrno(err), file.string());
   }
+}
+
+}  // namespace
+
+void writeFileWhole(const std::filesystem::path& file, const std::string& bytes) {
+  writeBeside(file, bytes, [&](const std::string& tmp) {
+    return ::rename(tmp.c_str(), file.c_str()) == 0 ? 0 : errno;
+  });
+}
+
+bool writeFileIfAbsent(const std::filesystem::path& file, const std::string& bytes) {
+  bool written = true;
+  // link() never replaces what is there, so two writers at once cannot clash. Where
+  // the file system has no links, rename without replacing does the same.
+  writeBeside(file, bytes, [&](const std::string& tmp) {
+    int err = ::link(tmp.c_str(), file.c_str()) == 0 ? 0 : errno;
+    if (err == EPERM || err == EOPNOTSUPP) {
+      err = ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+    }
+    if (err == EEXIST) err = 0, written = false;
+    ::unlink(tmp.c_str());
+    return err;
+  });
+  return written;
 }
 
 void copyFile(const std::filesystem::path& from, const std::filesystem::path& to) {

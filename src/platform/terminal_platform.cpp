@@ -19,6 +19,7 @@
 #include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/fd_io.h"
+#include "platform/program_files.h"
 #include "platform/screen_diff.h"
 
 namespace tabulon {
@@ -104,12 +105,6 @@ void writeAll(int fd, std::string_view s) { writeFully(fd, s); }
 bool localeIsUtf8() {
   const char* cs = ::nl_langinfo(CODESET);
   return cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
-}
-
-std::filesystem::path executableDirectory() {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
 }  // namespace
@@ -444,9 +439,7 @@ void TerminalPlatform::switchTo(const std::string& program, const std::string& b
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
   defaultHandlers();
   if (origin_.fileFlags >= 0) ::fcntl(STDIN_FILENO, F_SETFL, origin_.fileFlags & ~O_NONBLOCK);
-  std::string arg0 = program;
-  char* argv[] = {arg0.data(), nullptr};
-  ::execv(path.c_str(), argv);
+  replaceProcess(path, {program});
   removeHandoverFile(file);
   ::unsetenv(kHandoverEnv);
   installHandlers();

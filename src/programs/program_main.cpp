@@ -24,7 +24,7 @@ int programMain(int argc, char** argv, const char* name, const char* purpose, co
       return 0;
     }
     if (std::strcmp(argv[i], "--version") == 0) {
-      std::cout << name << " 2.5\n";
+      std::cout << name << " " TABULON_VERSION "\n";
       return 0;
     }
     std::cerr << name << ": unbekannte Option '" << argv[i] << "' (siehe --help)\n";

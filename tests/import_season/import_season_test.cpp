@@ -155,6 +155,29 @@ TEST_F(ImportSeason, CommandLine) {
   }
 }
 
+TEST_F(ImportSeason, TheInstalledFormWritesIntoItsDefaultFolderOnlyForAGoodSeason) {
+  ImportCommand command{"tabulon-import", "DATEN/ of the working directory", {}};
+  int asked = 0;
+  command.defaultDirectory = [&] {
+    ++asked;
+    return dir_ / "DATEN";
+  };
+  EXPECT_EQ(runImportSeason({"--help"}, out_, err_, command), 0);
+  EXPECT_NE(out_.str().find("usage: tabulon-import [options]"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("(default: that name in\n                         DATEN/ of the working directory)"),
+            std::string::npos) << out_.str();
+  EXPECT_EQ(runImportSeason({fixture("season4_mirror_broken.json")}, out_, err_, command), 1);
+  EXPECT_EQ(asked, 0);  // a refused season makes no working directory
+  ASSERT_EQ(runImportSeason({fixture("season4.json")}, out_, err_, command), 0) << err_.str();
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(fs::exists(dir_ / "DATEN" / "LIGA2024.BL1"));
+  EXPECT_NE(out_.str().find("tabulon-import: wrote "), std::string::npos);
+  command.defaultDirectory = []() -> fs::path { throw ImportError("HOME is not set"); };
+  EXPECT_EQ(runImportSeason({fixture("season4.json")}, out_, err_, command), 1);
+  EXPECT_NE(err_.str().find("tabulon-import: " + fixture("season4.json") + ": HOME is not set"), std::string::npos)
+      << err_.str();
+}
+
 // The real 2023-24 season beside the repository.
 class RealSeason : public ImportSeason {
  protected:

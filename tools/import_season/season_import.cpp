@@ -324,27 +324,31 @@ void replaceFileWhole(const std::filesystem::path& file, const std::string& byte
 
 namespace {
 
-const char* const kUsage =
-    "usage: import_season [options] SEASON.json\n"
-    "\n"
-    "Reads a season of the football.json format (matches with round \"Matchday k\",\n"
-    "date YYYY-MM-DD, team1 at home, team2 as guest, score.ft where played) and writes\n"
-    "it as a season file for R: teams in alphabetical order, five-letter labels, long\n"
-    "names of 20 characters in code page 437, the date of each match day's first\n"
-    "match, the fixtures of the first half and the results played so far.\n"
-    "\n"
-    "  -o, --output PATH      the season file to write; an existing directory gets\n"
-    "                         LIGA<starting year>.BL1 inside it (default: that name in\n"
-    "                         the current directory)\n"
-    "  -p, --points N         points for a win, 2 or 3 (default 3)\n"
-    "  -f, --favourite PART   the team whose name contains PART is the favourite\n"
-    "  -c, --colour CODE      the favourite's colours: CODE div 10 - 5 on CODE mod 10\n"
-    "                         (default 194, yellow on red)\n"
-    "  -h, --help             this text\n"
-    "\n"
-    "A season whose second half is not the first with home and guest exchanged, whose\n"
-    "team count is odd or above 20, or where a team misses a match day or plays twice\n"
-    "on one, is refused and no file is written. An existing file is replaced whole.\n";
+std::string usage(const ImportCommand& command) {
+  return "usage: " + command.name +
+         " [options] SEASON.json\n"
+         "\n"
+         "Reads a season of the football.json format (matches with round \"Matchday k\",\n"
+         "date YYYY-MM-DD, team1 at home, team2 as guest, score.ft where played) and writes\n"
+         "it as a season file for R: teams in alphabetical order, five-letter labels, long\n"
+         "names of 20 characters in code page 437, the date of each match day's first\n"
+         "match, the fixtures of the first half and the results played so far.\n"
+         "\n"
+         "  -o, --output PATH      the season file to write; an existing directory gets\n"
+         "                         LIGA<starting year>.BL1 inside it (default: that name in\n"
+         "                         " +
+         command.defaultPlace +
+         ")\n"
+         "  -p, --points N         points for a win, 2 or 3 (default 3)\n"
+         "  -f, --favourite PART   the team whose name contains PART is the favourite\n"
+         "  -c, --colour CODE      the favourite's colours: CODE div 10 - 5 on CODE mod 10\n"
+         "                         (default 194, yellow on red)\n"
+         "  -h, --help             this text\n"
+         "\n"
+         "A season whose second half is not the first with home and guest exchanged, whose\n"
+         "team count is odd or above 20, or where a team misses a match day or plays twice\n"
+         "on one, is refused and no file is written. An existing file is replaced whole.\n";
+}
 
 std::optional<int> parseInt(const std::string& s) {
   if (s.empty() || s.size() > 6) return std::nullopt;
@@ -359,11 +363,12 @@ std::optional<int> parseInt(const std::string& s) {
 
 }  // namespace
 
-int runImportSeason(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runImportSeason(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    const ImportCommand& command) {
   ImportOptions options;
   std::string input, output;
-  auto usageError = [&err](const std::string& why) {
-    err << "import_season: " << why << "\n(import_season --help explains the options)\n";
+  auto usageError = [&](const std::string& why) {
+    err << command.name << ": " << why << "\n(" << command.name << " --help explains the options)\n";
     return 2;
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -379,7 +384,7 @@ int runImportSeason(const std::vector<std::string>& args, std::ostream& out, std
       return std::nullopt;
     };
     if (arg == "-h" || arg == "--help") {
-      out << kUsage;
+      out << usage(command);
       return 0;
     } else if (arg == "-o" || arg == "--output" || arg == "-f" || arg == "--favourite" || arg == "-p" ||
                arg == "--points" || arg == "-c" || arg == "--colour") {
@@ -413,16 +418,17 @@ int runImportSeason(const std::vector<std::string>& args, std::ostream& out, std
     const SeasonFile file = buildSeasonFile(text.str(), options);
 
     std::filesystem::path target = output;
+    if (output.empty() && command.defaultDirectory) target = command.defaultDirectory();
     std::error_code ec;
     if (output.empty() || std::filesystem::is_directory(target, ec)) {
       if (file.startingYear == 0) throw ImportError("no match has a date; name the file with --output");
       target /= "LIGA" + std::to_string(file.startingYear) + ".BL1";
     }
     replaceFileWhole(target, file.bytes);
-    out << "import_season: wrote " << target.string() << "\n";
+    out << command.name << ": wrote " << target.string() << "\n";
     return 0;
   } catch (const ImportError& e) {
-    err << "import_season: " << input << ": " << e.what() << "\n";
+    err << command.name << ": " << input << ": " << e.what() << "\n";
     return 1;
   }
 }

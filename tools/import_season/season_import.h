@@ -2,6 +2,7 @@
 // "LIGA????.???" as R reads it.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -34,8 +35,18 @@ SeasonFile buildSeasonFile(std::string_view json, const ImportOptions& options);
 // file is replaced whole or stays as it was.
 void replaceFileWhole(const std::filesystem::path& file, const std::string& bytes);
 
+// How the tool is called, and where a season goes without --output.
+struct ImportCommand {
+  std::string name = "import_season";
+  std::string defaultPlace = "the current directory";  // as --help says it
+  // The folder for a season without --output; may throw ImportError. Unset: the
+  // current directory.
+  std::function<std::filesystem::path()> defaultDirectory;
+};
+
 // The command line: arguments without the program name. Returns the exit status;
 // on refusal nothing is written.
-int runImportSeason(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runImportSeason(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    const ImportCommand& command = {});
 
 }  // namespace tabulon::import
