@@ -20,8 +20,9 @@ inline std::filesystem::path makeTempDir(const char* what) {
 }
 
 struct ScratchDir {
-  std::filesystem::path path = makeTempDir("launcher-bin");
+  explicit ScratchDir(const char* what = "launcher-bin") : path(makeTempDir(what)) {}
   ~ScratchDir() { std::filesystem::remove_all(path); }
+  std::filesystem::path path;
 };
 
 // A private copy of the build's demo working directory (<build>/demo beside <build>/bin).
