@@ -105,6 +105,9 @@ TEST_F(ImportSeason, RefusesFaultySeasonsAndLeavesAnExistingFileAlone) {
             "\", \"team2\": \"T" + std::to_string(t + 1) + "\"}";
   }
   many += "]}";
+  std::string spelledTwoWays = json4;
+  const std::string hertha = "\"team1\": \"Hertha BSC Berlin\"";
+  spelledTwoWays.replace(spelledTwoWays.find(hertha), hertha.size(), "\"team1\": \"Hertha BSC\"");
   const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
       {"mirror", readBytes(fixture("season4_mirror_broken.json")),
        "Matchday 5 is not Matchday 2 with home and guest exchanged"},
@@ -113,7 +116,11 @@ TEST_F(ImportSeason, RefusesFaultySeasonsAndLeavesAnExistingFileAlone) {
       {"twice", twice, "Matchday 1: 1. FC K\xC3\xB6ln plays twice"},
       {"odd", R"({"matches": [{"round": "Matchday 1", "team1": "A", "team2": "B"},
                                {"round": "Matchday 2", "team1": "C", "team2": "A"}]})",
-       "odd team count 3"},
+       "odd team count 3; Matchday 1: C has no match"},
+      {"spelled two ways", spelledTwoWays, "odd team count 5; Matchday 1: Hertha BSC has no match"},
+      {"no date", R"({"matches": [{"round": "Matchday 1", "date": "2024-08-23", "team1": "A", "team2": "B"},
+                                   {"round": "Matchday 2", "team1": "B", "team2": "A"}]})",
+       "Matchday 2 has no date"},
       {"many", many, "22 teams; a season holds at most 20"},
       {"round", R"({"matches": [{"round": "Spieltag 1", "team1": "A", "team2": "B"}]})", "round is not"},
       {"json", "{\"matches\": [", "not valid JSON"},
@@ -144,8 +151,10 @@ TEST_F(ImportSeason, CommandLine) {
       {{"a.json", "b.json"}, 2, "one season at a time"},
       {{"--points", "drei", "a.json"}, 2, "needs a number"},
       {{fixture("season4.json"), "--points", "4"}, 1, "the points rule is 2 or 3"},
-      {{fixture("season4.json"), "--colour", "58"}, 1, "colour code 58 gives no colours"},
-      {{fixture("season4.json"), "--favourite", "Berlin"}, 1, "fits 1. FC Union Berlin Hertha BSC Berlin"},
+      {{fixture("season4.json"), "--favourite", "Hertha", "--colour", "58"}, 1, "colour code 58 gives no colours"},
+      {{fixture("season4.json"), "--colour", "194"}, 2, "--colour needs --favourite"},
+      {{fixture("season4.json"), "--favourite", "berlin"}, 1,
+       "\"berlin\" fits 2 teams; name one of\n  1. FC Union Berlin\n  Hertha BSC Berlin\n"},
       {{fixture("season4.json"), "--favourite", "Bayern"}, 1, "no team name contains \"Bayern\""},
       {{(dir_ / "none.json").string()}, 1, "cannot read"},
   };
@@ -153,6 +162,28 @@ TEST_F(ImportSeason, CommandLine) {
     EXPECT_EQ(run(c.args), c.status) << c.message;
     EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
   }
+}
+
+TEST_F(ImportSeason, FavouriteIsFoundInAnyCase) {
+  for (auto [part, team] : {std::pair{"HERTHA", 4}, std::pair{"hertha bsc", 4}, std::pair{"MÖNCHEN", 3},
+                            std::pair{"köln", 1}}) {
+    ASSERT_EQ(run({fixture("season4.json"), "--favourite", part, "-o", (dir_ / "DATEN").string()}), 0)
+        << part << ": " << err_.str();
+    SeasonData s;
+    ASSERT_TRUE(loadSeason(s, "LIGA2024.BL1", dir_));
+    EXPECT_EQ(s.favouriteIndex, team) << part;
+  }
+}
+
+TEST_F(ImportSeason, ANameWithoutCodePage437FormIsReportedOnce) {
+  const std::string json = R"({"matches": [
+      {"round": "Matchday 1", "date": "2024-08-23", "team1": "Škoda Šumperk", "team2": "FK Žalgiris"},
+      {"round": "Matchday 2", "date": "2024-08-30", "team1": "FK Žalgiris", "team2": "Škoda Šumperk"}]})";
+  ASSERT_EQ(run({write("east.json", json), "-o", (dir_ / "DATEN").string()}), 0) << err_.str();
+  const std::string err = err_.str();
+  EXPECT_NE(err.find("\"Škoda Šumperk\": code page 437 has no Š; written as ?\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("\"FK Žalgiris\": code page 437 has no Ž; written as ?\n"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
 }
 
 // The real 2023-24 season beside the repository.

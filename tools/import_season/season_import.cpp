@@ -166,6 +166,58 @@ std::vector<std::string> shortLabels(const std::vector<std::string>& cp437Names)
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
+// The first match day on which a team plays twice or not at all, or that has no
+// matches. Of the teams missing on a match day the one with the fewest matches is
+// named: a name spelt two ways shows up as a team that hardly ever plays.
+std::optional<std::string> matchDayGap(const std::vector<std::vector<const Match*>>& byDay,
+                                       const std::vector<std::string>& teams,
+                                       const std::map<std::string, int>& matchesOf) {
+  std::vector<std::string> fewestFirst = teams;
+  std::stable_sort(fewestFirst.begin(), fewestFirst.end(),
+                   [&](const std::string& a, const std::string& b) { return matchesOf.at(a) < matchesOf.at(b); });
+  for (std::size_t d = 1; d < byDay.size(); ++d) {
+    const std::string day = "Matchday " + std::to_string(d);
+    if (byDay[d].empty()) return day + " has no matches";
+    std::map<std::string, int> plays;
+    for (const Match* m : byDay[d]) {
+      ++plays[m->home];
+      ++plays[m->guest];
+    }
+    for (const std::string& t : teams)
+      if (plays[t] > 1) return day + ": " + t + " plays twice";
+    for (const std::string& t : fewestFirst)
+      if (plays[t] == 0) return day + ": " + t + " has no match";
+  }
+  return std::nullopt;
+}
+
+// Lower case for matching names: ASCII and the Latin-1 capitals (Ä, Ö, Ü, ...) of UTF-8.
+std::string folded(std::string s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c >= 'A' && c <= 'Z') {
+      s[i] = static_cast<char>(c + 32);
+    } else if (c == 0xC3 && i + 1 < s.size()) {
+      const auto next = static_cast<unsigned char>(s[++i]);
+      if (next >= 0x80 && next <= 0x9E && next != 0x97) s[i] = static_cast<char>(next + 0x20);
+    }
+  }
+  return s;
+}
+
+// The characters of a name that code page 437 lacks, each once.
+std::string charactersWithoutCp437(std::string_view utf8) {
+  std::string missing;
+  while (!utf8.empty()) {
+    const auto u = cp437::decodeUtf8(utf8);
+    const std::size_t used = u ? u->length : utf8.size();
+    const std::string_view ch = utf8.substr(0, used);
+    if ((!u || !cp437::fromCodePoint(u->cp)) && missing.find(ch) == std::string::npos) missing += ch;
+    utf8.remove_prefix(used);
+  }
+  return missing;
+}
+
 }  // namespace
 
 SeasonFile buildSeasonFile(std::string_view jsonText, const ImportOptions& options) {
@@ -176,19 +228,19 @@ SeasonFile buildSeasonFile(std::string_view jsonText, const ImportOptions& optio
   }
   const std::vector<Match> matches = readMatches(jsonText);
 
-  std::set<std::string> names;
+  std::map<std::string, int> matchesOf;  // team name -> its number of matches
   for (const Match& m : matches) {
-    names.insert(m.home);
-    names.insert(m.guest);
+    ++matchesOf[m.home];
+    ++matchesOf[m.guest];
   }
-  const int n = static_cast<int>(names.size());
-  if (n % 2 != 0) throw ImportError("odd team count " + std::to_string(n));
+  const int n = static_cast<int>(matchesOf.size());
   if (n > kMaxTeams) throw ImportError(std::to_string(n) + " teams; a season holds at most " + std::to_string(kMaxTeams));
   if (n < 2) throw ImportError("fewer than 2 teams");
   const int matchDays = 2 * n - 2;
 
   // Team numbers follow the names in byte order of their UTF-8 form.
-  const std::vector<std::string> teams(names.begin(), names.end());
+  std::vector<std::string> teams;
+  for (const auto& entry : matchesOf) teams.push_back(entry.first);
   std::map<std::string, int> number;
   for (int t = 0; t < n; ++t) number[teams[t]] = t + 1;
 
@@ -201,17 +253,9 @@ SeasonFile buildSeasonFile(std::string_view jsonText, const ImportOptions& optio
     }
     byDay[m.matchDay].push_back(&m);
   }
-  for (int d = 1; d <= matchDays; ++d) {
-    std::map<std::string, int> plays;
-    for (const Match* m : byDay[d]) {
-      ++plays[m->home];
-      ++plays[m->guest];
-    }
-    for (const std::string& t : teams) {
-      if (plays[t] == 0) throw ImportError("Matchday " + std::to_string(d) + ": " + t + " has no match");
-      if (plays[t] > 1) throw ImportError("Matchday " + std::to_string(d) + ": " + t + " plays twice");
-    }
-  }
+  const std::optional<std::string> gap = matchDayGap(byDay, teams, matchesOf);
+  if (n % 2 != 0) throw ImportError("odd team count " + std::to_string(n) + (gap ? "; " + *gap : ""));
+  if (gap) throw ImportError(*gap);
   // R stores the first half only and derives the second by exchanging home and guest.
   for (int k = 1; k <= n - 1; ++k) {
     std::set<std::pair<std::string, std::string>> exchanged, second;
@@ -235,15 +279,25 @@ SeasonFile buildSeasonFile(std::string_view jsonText, const ImportOptions& optio
 
   int favourite = 0;
   if (!options.favourite.empty()) {
-    std::vector<std::string> hits;
+    std::string candidates;
+    int hits = 0;
     for (int t = 0; t < n; ++t) {
-      if (teams[t].find(options.favourite) != std::string::npos) {
-        hits.push_back(teams[t]);
+      if (folded(teams[t]).find(folded(options.favourite)) != std::string::npos) {
+        candidates += "\n  " + teams[t];
         favourite = t + 1;
+        ++hits;
       }
     }
-    if (hits.empty()) throw ImportError("no team name contains \"" + options.favourite + "\"");
-    if (hits.size() > 1) throw ImportError("\"" + options.favourite + "\" fits " + joined(hits) + ": name one team");
+    if (hits == 0) throw ImportError("no team name contains \"" + options.favourite + "\"");
+    if (hits > 1) {
+      throw ImportError("\"" + options.favourite + "\" fits " + std::to_string(hits) + " teams; name one of" + candidates);
+    }
+  }
+
+  SeasonFile file;
+  for (const std::string& t : teams) {
+    const std::string missing = charactersWithoutCp437(t);
+    if (!missing.empty()) file.warnings.push_back("\"" + t + "\": code page 437 has no " + missing + "; written as ?");
   }
 
   std::vector<std::string> cp437Names;
@@ -254,7 +308,6 @@ SeasonFile buildSeasonFile(std::string_view jsonText, const ImportOptions& optio
     shortNames.push_back(labels[t - 1] + (t == favourite ? std::string(1, static_cast<char>(code)) : " ") + " ");
   }
 
-  SeasonFile file;
   std::string& out = file.bytes;
   auto line = [&out](const std::vector<std::string>& items) {
     for (std::size_t i = 0; i < items.size(); ++i) out += (i ? "," : "") + items[i];
@@ -271,8 +324,10 @@ SeasonFile buildSeasonFile(std::string_view jsonText, const ImportOptions& optio
     for (const Match* m : byDay[d]) {
       if (!m->date.empty() && (date.empty() || m->date < date)) date = m->date;
     }
-    if (!date.empty() && (earliest.empty() || date < earliest)) earliest = date;
-    line({inQuotes(date.empty() ? "" : date.substr(8, 2) + "." + date.substr(5, 2) + "." + date.substr(0, 4))});
+    // R shows nothing of a season with a match day without date.
+    if (date.empty()) throw ImportError("Matchday " + std::to_string(d) + " has no date");
+    if (earliest.empty() || date < earliest) earliest = date;
+    line({inQuotes(date.substr(8, 2) + "." + date.substr(5, 2) + "." + date.substr(0, 4))});
   }
   for (int d = 1; d <= n - 1; ++d) {
     std::vector<std::string> slots;
@@ -294,7 +349,7 @@ SeasonFile buildSeasonFile(std::string_view jsonText, const ImportOptions& optio
     }
     line(row);
   }
-  file.startingYear = earliest.empty() ? 0 : std::stoi(earliest.substr(0, 4));
+  file.startingYear = std::stoi(earliest.substr(0, 4));
   return file;
 }
 
@@ -337,14 +392,16 @@ const char* const kUsage =
     "                         LIGA<starting year>.BL1 inside it (default: that name in\n"
     "                         the current directory)\n"
     "  -p, --points N         points for a win, 2 or 3 (default 3)\n"
-    "  -f, --favourite PART   the team whose name contains PART is the favourite\n"
+    "  -f, --favourite PART   the team whose name contains PART (in any case) is the\n"
+    "                         favourite\n"
     "  -c, --colour CODE      the favourite's colours: CODE div 10 - 5 on CODE mod 10\n"
     "                         (default 194, yellow on red)\n"
     "  -h, --help             this text\n"
     "\n"
     "A season whose second half is not the first with home and guest exchanged, whose\n"
-    "team count is odd or above 20, or where a team misses a match day or plays twice\n"
-    "on one, is refused and no file is written. An existing file is replaced whole.\n";
+    "team count is odd or above 20, where a team misses a match day or plays twice on\n"
+    "one, or where a match day has no date, is refused and no file is written. An\n"
+    "existing file is replaced whole.\n";
 
 std::optional<int> parseInt(const std::string& s) {
   if (s.empty() || s.size() > 6) return std::nullopt;
@@ -362,6 +419,7 @@ std::optional<int> parseInt(const std::string& s) {
 int runImportSeason(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   ImportOptions options;
   std::string input, output;
+  bool colourGiven = false;
   auto usageError = [&err](const std::string& why) {
     err << "import_season: " << why << "\n(import_season --help explains the options)\n";
     return 2;
@@ -393,7 +451,9 @@ int runImportSeason(const std::vector<std::string>& args, std::ostream& out, std
       } else {
         const auto number = parseInt(*v);
         if (!number) return usageError(arg + " needs a number, not \"" + *v + "\"");
-        (arg == "-p" || arg == "--points" ? options.pointsRule : options.colourCode) = *number;
+        const bool points = arg == "-p" || arg == "--points";
+        (points ? options.pointsRule : options.colourCode) = *number;
+        colourGiven = colourGiven || !points;
       }
     } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
       return usageError("unknown option " + arg);
@@ -404,6 +464,7 @@ int runImportSeason(const std::vector<std::string>& args, std::ostream& out, std
     }
   }
   if (input.empty()) return usageError("no season given");
+  if (colourGiven && options.favourite.empty()) return usageError("--colour needs --favourite");
 
   try {
     std::ifstream in(input, std::ios::binary);
@@ -415,9 +476,9 @@ int runImportSeason(const std::vector<std::string>& args, std::ostream& out, std
     std::filesystem::path target = output;
     std::error_code ec;
     if (output.empty() || std::filesystem::is_directory(target, ec)) {
-      if (file.startingYear == 0) throw ImportError("no match has a date; name the file with --output");
       target /= "LIGA" + std::to_string(file.startingYear) + ".BL1";
     }
+    for (const std::string& w : file.warnings) err << "import_season: " << input << ": " << w << "\n";
     replaceFileWhole(target, file.bytes);
     out << "import_season: wrote " << target.string() << "\n";
     return 0;
