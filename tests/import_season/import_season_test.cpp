@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 
+#include "import_season/club_table.h"
 #include "results/season_file.h"
 
 namespace tabulon::import {
@@ -46,6 +47,8 @@ class ImportSeason : public ::testing::Test {
   std::ostringstream out_, err_;
 };
 
+// Köln, Union and Gladbach are clubs of the club table; "Hertha BSC Berlin" is not (the
+// data says "Hertha BSC"), so its names are derived from it.
 TEST_F(ImportSeason, WritesTheSeasonFileByteForByte) {
   const fs::path target = dir_ / "DATEN" / "LIGA2024.BL1";
   ASSERT_EQ(run({fixture("season4.json"), "--favourite", "Hertha", "--colour", "194", "-o", target.string()}), 0)
@@ -54,11 +57,11 @@ TEST_F(ImportSeason, WritesTheSeasonFileByteForByte) {
       "4\r\n"
       "3\r\n"
       "0\r\n"
-      "\"Herth\xC2 \"\r\n"
-      "\"K\x94ln   \",\"1. FC K\x94ln          \",0,\"\"\r\n"
-      "\"Berli  \",\"1. FC Union Berlin  \",0,\"\"\r\n"
-      "\"M\x94nch  \",\"Bor. M\x94nchengladbach\",0,\"\"\r\n"
-      "\"Herth\xC2 \",\"Hertha BSC Berlin   \",0,\"\"\r\n"
+      "\"Berli\xC2 \"\r\n"
+      "\"KOE    \",\"1. FC K\x94ln          \",0,\"\"\r\n"
+      "\"FCU    \",\"1. FC Union Berlin  \",0,\"\"\r\n"
+      "\"BMG    \",\"Bor. M\x94nchengladbach\",0,\"\"\r\n"
+      "\"Berli\xC2 \",\"Hertha BSC Berlin   \",0,\"\"\r\n"
       "\"23.08.2024\"\r\n"
       "\"31.08.2024\"\r\n"
       "\"14.09.2024\"\r\n"
@@ -79,7 +82,7 @@ TEST_F(ImportSeason, WritesTheSeasonFileByteForByte) {
   EXPECT_EQ(s.favouriteIndex, 4);
   EXPECT_EQ(s.favouriteLongName, "Hertha BSC Berlin   ");
   EXPECT_EQ(s.favouriteColour(), (TextColours{14, 4}));
-  EXPECT_EQ(s.team(1).shortName, "K\x94ln\xFF  ");
+  EXPECT_EQ(s.team(1).shortName, "KOE\xFF\xFF  ");
   EXPECT_EQ(s.findMatchDay(2, 1), 4);
   EXPECT_EQ(s.seasonLabel, "2024/2025");
 }
@@ -184,6 +187,34 @@ TEST_F(ImportSeason, ANameWithoutCodePage437FormIsReportedOnce) {
   EXPECT_NE(err.find("\"Škoda Šumperk\": code page 437 has no Š; written as ?\n"), std::string::npos) << err;
   EXPECT_NE(err.find("\"FK Žalgiris\": code page 437 has no Ž; written as ?\n"), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+}
+
+TEST(ClubTable, ReadsNamesAndRefusesFaultyLines) {
+  const ClubTable table = parseClubTable("# comment\n\n  FC A 1 ; Long A ; AAA \r\nB;Bé;B\n");
+  ASSERT_EQ(table.size(), 2u);
+  EXPECT_EQ(table.at("FC A 1").longName, "Long A");
+  EXPECT_EQ(table.at("FC A 1").label, "AAA");
+  EXPECT_EQ(table.at("B").longName, "B\x82");
+
+  const std::pair<std::string, std::string> refusals[] = {
+      {"A;B\n", "line 1: 3 fields separated by \";\" expected, not 2"},
+      {"#\nA;" + std::string(21, 'x') + ";X\n", "line 2: long name \"xxxxxxxxxxxxxxxxxxxxx\" is longer than 20"},
+      {"A;B;ABCDEF", "line 1: label \"ABCDEF\" is longer than 5"},
+      {"A;B;C\nA;D;E\n", "line 2: \"A\" is listed twice"},
+      {"A;5 €;X", "line 1: long name \"5 €\": code page 437 has no €"},
+      {"A;B\"C;X", "holds a quote"},
+      {";B;C", "no name in the data"},
+      {"A;;C", "no long name"},
+      {"A;B; ", "no label"},
+  };
+  for (const auto& [text, message] : refusals) {
+    try {
+      parseClubTable(text);
+      ADD_FAILURE() << text << ": accepted";
+    } catch (const ImportError& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << text << ": " << e.what();
+    }
+  }
 }
 
 // The real 2023-24 season beside the repository.

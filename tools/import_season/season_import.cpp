@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 
+#include "import_season/club_table.h"
 #include "platform/cp437.h"
 
 namespace tabulon::import {
@@ -24,7 +25,6 @@ namespace {
 using nlohmann::json;
 
 constexpr int kMaxTeams = 20;  // what R's season model holds
-constexpr std::size_t kLongNameWidth = 20;
 const char* const kNoFavouriteKey = "(keiner)";  // longer than any 7-character short name
 
 struct Match {
@@ -122,6 +122,8 @@ bool allDigits(const std::string& w) {
   return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+std::string padded(std::string s, std::size_t width) { return s + std::string(width - std::min(width, s.size()), ' '); }
+
 // Fits a club name into 20 characters: founding years go first, then leading words
 // shrink to three letters and a dot ("Borussia" -> "Bor."), and only then is it cut.
 std::string longName(const std::string& cp437Name) {
@@ -132,39 +134,56 @@ std::string longName(const std::string& cp437Name) {
   for (std::size_t i = 0; i + 1 < ws.size() && joined(ws).size() > kLongNameWidth; ++i) {
     if (ws[i].size() > 4 && std::all_of(ws[i].begin(), ws[i].end(), isLetter)) ws[i] = ws[i].substr(0, 3) + ".";
   }
-  std::string name = joined(ws).substr(0, kLongNameWidth);
-  return name + std::string(kLongNameWidth - name.size(), ' ');
+  return padded(joined(ws).substr(0, kLongNameWidth), kLongNameWidth);
 }
 
-// Five-character labels, the town where the name ends in one ("SV Werder Bremen" ->
-// "Breme"), another word of the name where that label is taken, a digit as last resort.
-std::vector<std::string> shortLabels(const std::vector<std::string>& cp437Names) {
-  auto fit = [](std::string s) {
-    s = s.substr(0, 5);
-    return s + std::string(5 - s.size(), ' ');
-  };
-  std::set<std::string> taken;
-  std::vector<std::string> labels;
-  for (const std::string& name : cp437Names) {
-    std::vector<std::string> candidates;
-    const std::vector<std::string> ws = words(name);
-    for (auto w = ws.rbegin(); w != ws.rend(); ++w) {
-      if (w->size() >= 4 && std::any_of(w->begin(), w->end(), isLetter) && !allDigits(*w)) candidates.push_back(fit(*w));
-    }
-    std::string base = candidates.empty() ? fit(joined(ws)) : candidates.front();
-    candidates.push_back(base);
-    for (char c : std::string("23456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) candidates.push_back(base.substr(0, 4) + c);
-    for (const std::string& c : candidates) {
-      if (taken.insert(c).second) {
-        labels.push_back(c);
-        break;
-      }
-    }
+// A five-character label for a club the table does not know: the town where the name
+// ends in one ("SV Werder Bremen" -> "Breme"), another word of the name where that
+// label is taken, a digit as last resort.
+std::string derivedLabel(const std::string& cp437Name, std::set<std::string>& taken) {
+  auto fit = [](const std::string& s) { return padded(s.substr(0, kLabelWidth), kLabelWidth); };
+  std::vector<std::string> candidates;
+  const std::vector<std::string> ws = words(cp437Name);
+  for (auto w = ws.rbegin(); w != ws.rend(); ++w) {
+    if (w->size() >= 4 && std::any_of(w->begin(), w->end(), isLetter) && !allDigits(*w)) candidates.push_back(fit(*w));
   }
-  return labels;
+  const std::string base = candidates.empty() ? fit(joined(ws)) : candidates.front();
+  candidates.push_back(base);
+  for (char c : std::string("23456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) candidates.push_back(base.substr(0, 4) + c);
+  for (const std::string& c : candidates)
+    if (taken.insert(c).second) return c;
+  return base;  // more than 40 clubs alike: cannot happen with at most 20 teams
 }
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+
+struct NamesInFile {
+  std::string longName, label;  // CP437, padded to their widths
+};
+
+// The names the season file gives each club: the club table's where it knows the
+// club, else derived from the name in the data. Clubs of the table go first, so that
+// derived labels keep clear of theirs; a label the table gives twice in one season
+// goes to the first club only. Derived names are noted in `file`.
+std::map<std::string, NamesInFile> namesInFile(const std::vector<std::string>& teams, SeasonFile& file) {
+  const ClubTable& clubs = builtInClubTable();
+  std::map<std::string, NamesInFile> names;
+  std::set<std::string> taken;
+  for (const std::string& t : teams) {
+    const auto known = clubs.find(t);
+    if (known == clubs.end()) continue;
+    const std::string label = padded(known->second.label, kLabelWidth);
+    if (taken.insert(label).second) names[t] = {padded(known->second.longName, kLongNameWidth), label};
+  }
+  for (const std::string& t : teams) {
+    if (names.count(t)) continue;
+    file.derivedNames.push_back(t);
+    if (const std::string missing = charactersWithoutCp437(t); !missing.empty())
+      file.warnings.push_back("\"" + t + "\": code page 437 has no " + missing + "; written as ?");
+    names[t] = {longName(fileText(t)), derivedLabel(fileText(t), taken)};
+  }
+  return names;
+}
 
 // The first match day on which a team plays twice or not at all, or that has no
 // matches. Of the teams missing on a match day the one with the fewest matches is
@@ -205,19 +224,6 @@ std::string folded(std::string s) {
   return s;
 }
 
-// The characters of a name that code page 437 lacks, each once.
-std::string charactersWithoutCp437(std::string_view utf8) {
-  std::string missing;
-  while (!utf8.empty()) {
-    const auto u = cp437::decodeUtf8(utf8);
-    const std::size_t used = u ? u->length : utf8.size();
-    const std::string_view ch = utf8.substr(0, used);
-    if ((!u || !cp437::fromCodePoint(u->cp)) && missing.find(ch) == std::string::npos) missing += ch;
-    utf8.remove_prefix(used);
-  }
-  return missing;
-}
-
 }  // namespace
 
 SeasonFile buildSeasonFile(std::string_view jsonText, const ImportOptions& options) {
@@ -238,11 +244,8 @@ SeasonFile buildSeasonFile(std::string_view jsonText, const ImportOptions& optio
   if (n < 2) throw ImportError("fewer than 2 teams");
   const int matchDays = 2 * n - 2;
 
-  // Team numbers follow the names in byte order of their UTF-8 form.
-  std::vector<std::string> teams;
+  std::vector<std::string> teams;  // in byte order of their UTF-8 names
   for (const auto& entry : matchesOf) teams.push_back(entry.first);
-  std::map<std::string, int> number;
-  for (int t = 0; t < n; ++t) number[teams[t]] = t + 1;
 
   std::vector<std::vector<const Match*>> byDay(matchDays + 1);
   for (std::size_t i = 0; i < matches.size(); ++i) {
@@ -277,13 +280,22 @@ SeasonFile buildSeasonFile(std::string_view jsonText, const ImportOptions& optio
     }
   }
 
+  SeasonFile file;
+  const std::map<std::string, NamesInFile> names = namesInFile(teams, file);
+  // Team numbers follow the long names, as R lists the teams.
+  std::vector<std::string> order = teams;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](const std::string& a, const std::string& b) { return names.at(a).longName < names.at(b).longName; });
+  std::map<std::string, int> number;
+  for (int t = 0; t < n; ++t) number[order[t]] = t + 1;
+
   int favourite = 0;
   if (!options.favourite.empty()) {
     std::string candidates;
     int hits = 0;
     for (int t = 0; t < n; ++t) {
-      if (folded(teams[t]).find(folded(options.favourite)) != std::string::npos) {
-        candidates += "\n  " + teams[t];
+      if (folded(order[t]).find(folded(options.favourite)) != std::string::npos) {
+        candidates += "\n  " + order[t];
         favourite = t + 1;
         ++hits;
       }
@@ -293,19 +305,10 @@ SeasonFile buildSeasonFile(std::string_view jsonText, const ImportOptions& optio
       throw ImportError("\"" + options.favourite + "\" fits " + std::to_string(hits) + " teams; name one of" + candidates);
     }
   }
-
-  SeasonFile file;
-  for (const std::string& t : teams) {
-    const std::string missing = charactersWithoutCp437(t);
-    if (!missing.empty()) file.warnings.push_back("\"" + t + "\": code page 437 has no " + missing + "; written as ?");
-  }
-
-  std::vector<std::string> cp437Names;
-  for (const std::string& t : teams) cp437Names.push_back(fileText(t));
-  const std::vector<std::string> labels = shortLabels(cp437Names);
   std::vector<std::string> shortNames;
   for (int t = 1; t <= n; ++t) {
-    shortNames.push_back(labels[t - 1] + (t == favourite ? std::string(1, static_cast<char>(code)) : " ") + " ");
+    shortNames.push_back(names.at(order[t - 1]).label + (t == favourite ? std::string(1, static_cast<char>(code)) : " ") +
+                         " ");
   }
 
   std::string& out = file.bytes;
@@ -317,7 +320,9 @@ SeasonFile buildSeasonFile(std::string_view jsonText, const ImportOptions& optio
   line({std::to_string(options.pointsRule)});
   line({"0"});
   line({inQuotes(favourite ? shortNames[favourite - 1] : kNoFavouriteKey)});
-  for (int t = 1; t <= n; ++t) line({inQuotes(shortNames[t - 1]), inQuotes(longName(cp437Names[t - 1])), "0", inQuotes("")});
+  for (int t = 1; t <= n; ++t) {
+    line({inQuotes(shortNames[t - 1]), inQuotes(names.at(order[t - 1]).longName), "0", inQuotes("")});
+  }
   std::string earliest;
   for (int d = 1; d <= matchDays; ++d) {
     std::string date;
@@ -384,9 +389,10 @@ const char* const kUsage =
     "\n"
     "Reads a season of the football.json format (matches with round \"Matchday k\",\n"
     "date YYYY-MM-DD, team1 at home, team2 as guest, score.ft where played) and writes\n"
-    "it as a season file for R: teams in alphabetical order, five-letter labels, long\n"
-    "names of 20 characters in code page 437, the date of each match day's first\n"
-    "match, the fixtures of the first half and the results played so far.\n"
+    "it as a season file for R: labels of five and long names of 20 characters in\n"
+    "code page 437 (from the built-in table of assets/clubs.txt, else derived from\n"
+    "the name), the teams in the order of their long names, the date of each match\n"
+    "day's first match, the fixtures of the first half and the results so far.\n"
     "\n"
     "  -o, --output PATH      the season file to write; an existing directory gets\n"
     "                         LIGA<starting year>.BL1 inside it (default: that name in\n"

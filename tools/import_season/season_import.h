@@ -26,6 +26,7 @@ struct SeasonFile {
   std::string bytes;                  // CP437, CR LF line ends
   int startingYear = 0;               // year of the earliest match date
   std::vector<std::string> warnings;  // names the file shows otherwise than the JSON
+  std::vector<std::string> derivedNames;  // clubs named without the club table
 };
 
 // Pre: none; any JSON text is accepted or refused with an ImportError.
