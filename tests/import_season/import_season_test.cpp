@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "import_season/club_table.h"
+#include "platform/cp437.h"
 #include "results/season_file.h"
 
 namespace tabulon::import {
@@ -217,21 +220,21 @@ TEST(ClubTable, ReadsNamesAndRefusesFaultyLines) {
   }
 }
 
-// The real 2023-24 season beside the repository.
-class RealSeason : public ImportSeason {
- protected:
-  void SetUp() override {
-    ImportSeason::SetUp();
-    json_ = fs::path(TABULON_SHARED_DATA) / "football.json";
-    if (!fs::exists(json_)) GTEST_SKIP() << "no shared season data at " << json_;
-  }
-  fs::path json_;
-};
+// The sixteen seasons 2010-11 to 2025-26: the copies shipped in assets/seasons, always,
+// and the football.json data beside the repository where it is there.
+constexpr int kFirstSeason = 2010, kLastSeason = 2025;
 
-TEST_F(RealSeason, Bundesliga2023LoadsWithLeverkusenUnbeaten) {
-  ASSERT_EQ(run({(json_ / "2023-24-de.1.json").string(), "-o", (dir_ / "DATEN").string()}), 0) << err_.str();
-  SeasonData s;
-  ASSERT_TRUE(loadSeason(s, "LIGA2023.BL1", dir_));
+std::string seasonFileName(int year) { return "LIGA" + std::to_string(year) + ".BL1"; }
+
+fs::path shippedSeason(int year) { return fs::path(TABULON_SHIPPED_SEASONS) / seasonFileName(year); }
+
+fs::path seasonJson(int year) {
+  char years[16];
+  std::snprintf(years, sizeof years, "%d-%02d", year, (year + 1) % 100);
+  return fs::path(TABULON_SHARED_DATA) / "football.json" / (std::string(years) + "-de.1.json");
+}
+
+void expectLeverkusenUnbeaten(const SeasonData& s) {
   ASSERT_EQ(s.teamCount, 18);
   ASSERT_EQ(s.matchDayCount(), 34);
   EXPECT_EQ(s.seasonLabel, "2023/2024");
@@ -249,9 +252,10 @@ TEST_F(RealSeason, Bundesliga2023LoadsWithLeverkusenUnbeaten) {
 
   int lev = 0;
   for (int t = 1; t <= 18; ++t) {
-    if (s.team(t).longName.rfind("Bayer 04 Leverkusen", 0) == 0) lev = t;
+    if (s.team(t).longName == "Bayer 04 Leverkusen ") lev = t;
   }
   ASSERT_NE(lev, 0);
+  EXPECT_EQ(s.team(lev).shortName, "B04\xFF\xFF  ");
   int played = 0, wins = 0, draws = 0, losses = 0, goalsFor = 0, goalsAgainst = 0;
   for (int o = 1; o <= 18; ++o) {
     if (o == lev) continue;
@@ -275,14 +279,64 @@ TEST_F(RealSeason, Bundesliga2023LoadsWithLeverkusenUnbeaten) {
   EXPECT_EQ(goalsAgainst, 24);
 }
 
+TEST_F(ImportSeason, Bundesliga2023HasLeverkusenUnbeaten) {
+  fs::copy_file(shippedSeason(2023), dir_ / "DATEN" / "LIGA2023.BL1");
+  SeasonData shipped;
+  ASSERT_TRUE(loadSeason(shipped, "LIGA2023.BL1", dir_));
+  expectLeverkusenUnbeaten(shipped);
+}
+
+// Every club of every shipped season has the table's names, and no two clubs of a
+// season share a label.
+TEST_F(ImportSeason, ShippedSeasonsNameTheirClubsFromTheTable) {
+  std::set<std::string> longNames;
+  for (const auto& [name, club] : builtInClubTable()) longNames.insert(club.longName);
+  for (int year = kFirstSeason; year <= kLastSeason; ++year) {
+    fs::copy_file(shippedSeason(year), dir_ / "DATEN" / seasonFileName(year));
+    SeasonData s;
+    ASSERT_TRUE(loadSeason(s, seasonFileName(year), dir_)) << year;
+    EXPECT_EQ(s.teamCount, 18) << year;
+    std::set<std::string> labels;
+    for (int t = 1; t <= s.teamCount; ++t) {
+      std::string longName = s.team(t).longName;
+      longName.erase(longName.find_last_not_of(' ') + 1);
+      EXPECT_TRUE(longNames.count(longName)) << year << ": " << cp437::toUtf8(longName) << " is not from the table";
+      EXPECT_TRUE(labels.insert(s.team(t).shortName.substr(0, 5)).second)
+          << year << ": label of " << cp437::toUtf8(longName) << " taken twice";
+    }
+  }
+}
+
+class RealSeason : public ImportSeason {
+ protected:
+  void SetUp() override {
+    ImportSeason::SetUp();
+    if (!fs::exists(seasonJson(kFirstSeason))) GTEST_SKIP() << "no shared season data at " << TABULON_SHARED_DATA;
+  }
+};
+
+TEST_F(RealSeason, Bundesliga2023ImportedHasLeverkusenUnbeaten) {
+  ASSERT_EQ(run({seasonJson(2023).string(), "-o", (dir_ / "DATEN").string()}), 0) << err_.str();
+  SeasonData s;
+  ASSERT_TRUE(loadSeason(s, "LIGA2023.BL1", dir_));
+  expectLeverkusenUnbeaten(s);
+}
+
+TEST_F(RealSeason, EveryClubOfTheDataIsInTheTable) {
+  for (int year = kFirstSeason; year <= kLastSeason; ++year) {
+    const SeasonFile file = buildSeasonFile(readBytes(seasonJson(year)), {});
+    for (const std::string& club : file.derivedNames) ADD_FAILURE() << year << ": " << club << " is not in the table";
+  }
+}
+
 // The copies in assets/seasons serve where the real data is absent; they must be what
 // the tool makes of it today.
 TEST_F(RealSeason, ShippedDemoSeasonsAreUpToDate) {
-  for (auto [json, name] : {std::pair{"2023-24-de.1.json", "LIGA2023.BL1"}, std::pair{"2025-26-de.1.json", "LIGA2025.BL1"}}) {
-    const fs::path target = dir_ / "DATEN" / name;
-    ASSERT_EQ(run({(json_ / json).string(), "-o", target.string()}), 0) << err_.str();
-    EXPECT_EQ(readBytes(target), readBytes(fs::path(TABULON_SHIPPED_SEASONS) / name))
-        << name << " differs: rebuild the target update_shipped_seasons";
+  for (int year = kFirstSeason; year <= kLastSeason; ++year) {
+    const fs::path target = dir_ / "DATEN" / seasonFileName(year);
+    ASSERT_EQ(run({seasonJson(year).string(), "-o", target.string()}), 0) << err_.str();
+    EXPECT_EQ(readBytes(target), readBytes(shippedSeason(year)))
+        << seasonFileName(year) << " differs: rebuild the target update_shipped_seasons";
   }
   SeasonData s;
   ASSERT_TRUE(loadSeason(s, "LIGA2025.BL1", dir_));
