@@ -27,19 +27,24 @@ void showErrorMessage(Context& ctx, int number) {
   MessageBoxRequest req;
   req.lines = errorMessageLines(number);
   req.alert = true;
+  req.refuseFailures = true;
   try {
     messageBox(ctx, req);
+    return;
   } catch (const Error&) {
-    // The message box could not save the screen (screen-file directory missing or
-    // full): show the message in place and wait, so the user still learns of it.
-    MessageBoxRequest fallback;
-    fallback.lines = errorMessageLines(number);
-    const int w = static_cast<int>(fallback.lines[0].size());
-    const int l = (80 - w) / 2;
-    for (int row = 12; row <= 16; ++row) ctx.console().fill(row, l, w + 2, ' ', makeAttr(15, 4));
-    for (int i = 0; i < 3; ++i) ctx.console().print(13 + i, l + 1, fallback.lines[static_cast<std::size_t>(i)], makeAttr(15, 4));
-    waitForKey(ctx);
+    // The box could not save the screen (screen-file directory missing or full), and
+    // has shown nothing: show the message in place, so the user still learns of it.
   }
+  const auto lines = errorMessageLines(number);
+  const int w = static_cast<int>(lines[0].size());
+  const int l = (80 - w) / 2;
+  const std::uint8_t red = makeAttr(15, 4);
+  const auto draw = [&] {
+    for (int row = 12; row <= 16; ++row) ctx.console().fill(row, l, w + 2, ' ', red);
+    for (int i = 0; i < 3; ++i) ctx.console().print(13 + i, l + 1, lines[static_cast<std::size_t>(i)], red);
+  };
+  draw();
+  waitForKeyRefusingFailures(ctx, draw);
 }
 
 bool startGuard(Context& ctx) {

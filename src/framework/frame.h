@@ -10,7 +10,9 @@ namespace tabulon {
 
 // The three lines of the generic error message for `number`.
 std::array<std::string, 3> errorMessageLines(int number);
-// Beep and the alert message box with the error's lines; waits for a key.
+// Beep and the alert message box with the error's lines; waits for a key. The
+// program's error handler: it never fails with an Error itself (F1 or Alt+H that
+// cannot work while it is shown is refused with the warning beep).
 void showErrorMessage(Context& ctx, int number);
 
 // A module's start guard: returns true when the block came from the launcher;

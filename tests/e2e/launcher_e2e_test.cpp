@@ -180,11 +180,20 @@ TEST(E2eLauncher, MissingKonfigDatIsReportedAndEndsWithStatus1) {
   t.pump(std::chrono::milliseconds(300));
   EXPECT_TRUE(t.running());
   EXPECT_NE(t.screenDump().find("FEHLER NR.  53"), std::string::npos) << t.screenDump();
+  // No help topic is set yet: F1 and F12 are refused (the beep is silent, no
+  // configuration switched the sound on) and the message stays.
+  for (std::string_view helpKey : {keys::F1, std::string_view("\x1b[24~")}) {
+    t.send(helpKey);
+    t.pump(std::chrono::milliseconds(200));
+    ASSERT_TRUE(t.running()) << t.output();
+    EXPECT_NE(t.screenDump().find("FEHLER NR.  53"), std::string::npos) << t.screenDump();
+  }
   t.send(" ");
   auto status = t.waitExit();
   ASSERT_TRUE(status) << t.screenDump();
   EXPECT_EQ(*status, ExitStatus::exitCode(1));
-  EXPECT_NE(t.output().find("KONFIG.DAT"), std::string::npos);
+  EXPECT_NE(t.output().find("TABULON: KONFIG.DAT: "), std::string::npos) << t.output();
+  EXPECT_EQ(t.output().find("error"), std::string::npos) << t.output();
   EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
   EXPECT_EQ(t.screenDump().find("TABULON 2:5"), std::string::npos);
 }

@@ -1,5 +1,7 @@
 #include "framework/frame.h"
 
+#include "framework/background.h"
+#include "framework/help_viewer.h"
 #include "platform/errors.h"
 #include "support/fixture.h"
 
@@ -62,14 +64,62 @@ TEST(ErrorMessage, RedBoxAtRow12CentredOnLine1) {
   EXPECT_EQ(f.mem.console.cells(), Console{}.cells());
 }
 
-TEST(ErrorMessage, StillShownWhenTheScreenFileDirectoryIsMissing) {
-  Fixture f;
-  f.ctx.block.configTexts[4] = "FEHLT/";
-  bool shown = false;
-  f.mem.onInput = [&] { shown = shown || f.row(13).find("FEHLER NR.  53") != std::string::npos; };
-  f.mem.key("a");
-  showErrorMessage(f.ctx, 53);
-  EXPECT_TRUE(shown);
+TEST(ErrorMessage, HelpOrAltHThatFailsWhileItIsShownIsRefusedAndTheMessageStays) {
+  struct Case {
+    const char* what;
+    std::function<void(Fixture&)> setUp;
+    std::vector<Key> keys;  // before the key that ends the message
+    int beeps;              // the handler's, the alarm box's (not in place) and one a refused key
+    bool inPlace;           // the box cannot save its rows: the message stands in place
+    bool pictureStored;     // Alt+H in the message, confirmed before F1 failed
+  };
+  const Case cases[] = {
+      {"screen-file directory missing",
+       [](Fixture& f) { f.ctx.block.configTexts[4] = "FEHLT/"; },
+       {keys::kF1, keys::kF1, keys::kAltH, keys::kAltH}, 1 + 4, true, false},
+      {"help-file copy removed",
+       [](Fixture& f) {
+         f.ctx.block.configTexts[4] = "SCR/";
+         std::filesystem::create_directory(f.dir.path() / "SCR");
+       },
+       {keys::kF1, keys::kF1}, 2 + 2, false, false},
+      {"no help topic (KONFIG.DAT missing at the start)",
+       [](Fixture& f) {
+         f.ctx.block.helpTopic.clear();
+         f.dir.write(kHelpFile, "##saisdat1\r\nHilfe\r\n##saisdat0\r\n");
+       },
+       {keys::kF1, keys::kF1}, 2 + 2, false, false},
+      {"F1 in the Alt+H confirmation over the message",
+       [](Fixture& f) { f.ctx.block.configTexts[4] = "SCR/", std::filesystem::create_directory(f.dir.path() / "SCR"); },
+       {keys::kAltH, keys::kF1}, 2 + 1, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fixture f;
+    bindHelpKey(f.ctx);
+    c.setUp(f);
+    for (int r = 1; r <= kRows; ++r) f.mem.console.fill(r, 1, kCols, 177, 0x17);
+    const CellGrid before = f.mem.console.cells();
+    int waits = 0, shown = 0;
+    f.mem.onInput = [&] {
+      ++waits;
+      const std::string row = f.row(13);
+      shown += row.find("FEHLER NR.  53") != std::string::npos || row.find("Bildschirminhalt wurde") != std::string::npos;
+    };
+    f.mem.keys(c.keys);
+    f.mem.key("a");
+    showErrorMessage(f.ctx, 53);
+    EXPECT_TRUE(f.mem.scriptEmpty());
+    EXPECT_GT(waits, 0);
+    EXPECT_EQ(shown, waits);
+    EXPECT_EQ(f.mem.beeps(), c.beeps);
+    if (!c.inPlace) {
+      EXPECT_EQ(f.mem.console.cells(), before);
+    }
+    EXPECT_EQ(f.dir.exists(kBackgroundPictureFile), c.pictureStored);
+    for (const auto& e : std::filesystem::recursive_directory_iterator(f.dir.path()))
+      EXPECT_NE(e.path().extension(), ".SCR") << e.path();
+  }
 }
 
 TEST(StartGuard, RedScreenThenYellowOnBlueWhenStartedByHand) {
