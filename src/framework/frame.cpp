@@ -47,6 +47,28 @@ void showErrorMessage(Context& ctx, int number) {
   waitForKeyRefusingFailures(ctx, draw);
 }
 
+namespace {
+// The start guard's wait: the block is empty, so it knows neither a mouse nor the
+// help file, and the text asks for any key. F1 comes back from the keyboard as
+// "hilfe" with a handler that does nothing; any press of any button counts.
+void waitForAnyKeyOrClick(Context& ctx) {
+  ctx.p.keyboard.bindHelp([] {});
+  ctx.p.keyboard.enableHelp(true);
+  for (;;) {
+    if (!ctx.p.keyboard.poll().empty()) return;
+    int presses = 0, held = 0;
+    for (int button = 0; button < 3; ++button) {
+      const MousePressInfo info = ctx.p.mouse.pressInfo(button);
+      presses += info.presses;
+      held = info.buttonState;
+    }
+    if (held != 0) ctx.p.mouse.waitRelease(0);
+    if (presses != 0 || held != 0) return;
+    waitForAnyInput(ctx);
+  }
+}
+}  // namespace
+
 bool startGuard(Context& ctx) {
   if (ctx.block.entryCount != 0) return true;
   Console& con = ctx.console();
@@ -57,7 +79,7 @@ bool startGuard(Context& ctx) {
   con.print(10, 30, " Kein Startfile !! ", red);
   con.print(13, 30, " Programmstart mit TABULON.EXE ", red);
   con.print(16, 30, " Taste drücken ... "_cp, red);
-  waitForKey(ctx);
+  waitForAnyKeyOrClick(ctx);
   con.clear(makeAttr(14, 1));
   return false;
 }

@@ -16,8 +16,9 @@ std::array<std::string, 3> errorMessageLines(int number);
 void showErrorMessage(Context& ctx, int number);
 
 // A module's start guard: returns true when the block came from the launcher;
-// otherwise shows the red screen, waits for a key, clears the screen in yellow on
-// blue and returns false (the program then ends).
+// otherwise shows the red screen, waits for any key or click, clears the screen in
+// yellow on blue and returns false (the program then ends). Nothing is written and
+// no help opens there: Alt+H, F1 and F12 are keys like any other.
 bool startGuard(Context& ctx);
 
 // Hands over to `program`. Returns only by throwing: Error 53 when the program

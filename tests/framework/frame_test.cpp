@@ -144,11 +144,31 @@ TEST(StartGuard, RedScreenThenYellowOnBlueWhenStartedByHand) {
   EXPECT_TRUE(f.mem.scriptEmpty());
 }
 
-TEST(StartGuard, AMouseClickCountsAsTheKey) {
-  Fixture f{HandoverBlock{}};
-  f.ctx.block.mouseButtons = 2;
-  f.mem.click(3, 3);
-  EXPECT_FALSE(startGuard(f.ctx));
+TEST(StartGuard, AnyKeyOrClickEndsItAndNothingIsWrittenOrOpened) {
+  struct Case {
+    const char* what;
+    std::function<void(MemoryPlatform&)> script;
+  };
+  const Case cases[] = {
+      {"a letter", [](MemoryPlatform& m) { m.key("x"); }},
+      {"Alt+H", [](MemoryPlatform& m) { m.key(keys::kAltH); }},
+      {"F1 or F12", [](MemoryPlatform& m) { m.key(keys::kF1); }},
+      // The empty block says "no mouse", but the text asks for any key: a click is one.
+      {"a left click", [](MemoryPlatform& m) { m.click(3, 3); }},
+      {"a right click", [](MemoryPlatform& m) { m.click(3, 3, MouseButton::Right); }},
+  };
+  for (const Case& c : cases) {
+    Fixture f{HandoverBlock{}};
+    bindHelpKey(f.ctx);  // as every program does before the guard
+    c.script(f.mem);
+    EXPECT_FALSE(startGuard(f.ctx)) << c.what;
+    EXPECT_TRUE(f.mem.scriptEmpty()) << c.what;
+    EXPECT_FALSE(f.dir.exists(kBackgroundPictureFile)) << c.what;
+    EXPECT_EQ(test::screenText(f.mem.console), test::screenText(Console{})) << c.what;
+    for (int r = 1; r <= kRows; ++r) EXPECT_EQ(f.attrs(r, 1, 80), f.attrs(1, 1, 80)) << c.what << " row " << r;
+    EXPECT_EQ(f.attrs(1, 1, 1), "1e") << c.what;
+    EXPECT_TRUE(f.mem.tones.empty()) << c.what;
+  }
 }
 
 TEST(StartGuard, PassesWithAFilledBlock) {
