@@ -89,12 +89,13 @@ void switchProgram(Context& ctx, const std::string& program) {
   throw Error(errc::kFileNotFound, program);  // not reached: switchTo never returns
 }
 
-void moduleNormalEnd(Context& ctx) {
+ProgramOutcome moduleNormalEnd(Context& ctx) {
   backgroundRedraw(ctx);
   try {
     switchProgram(ctx, "TABULON");
   } catch (const Error& e) {
     showErrorMessage(ctx, e.number());
+    return {1, "kann nicht zu TABULON zur\xc3\xbc" "ckkehren (FEHLER NR. " + std::to_string(e.number()) + ")"};
   }
 }
 

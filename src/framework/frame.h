@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/context.h"
+#include "framework/outcome.h"
 
 namespace tabulon {
 
@@ -26,7 +27,8 @@ bool startGuard(Context& ctx);
 [[noreturn]] void switchProgram(Context& ctx, const std::string& program);
 
 // Normal end of a module: background redraw, switch to TABULON. Returns only if the
-// launcher cannot be started (after telling the user), and then the module ends.
-void moduleNormalEnd(Context& ctx);
+// launcher cannot be started, after telling the user; the module then ends with the
+// outcome returned (a non-zero status and the line for standard error).
+ProgramOutcome moduleNormalEnd(Context& ctx);
 
 }  // namespace tabulon

@@ -15,14 +15,14 @@ OutputFunctions outputFunctions() {
   return table;
 }
 
-void runResultsModule(ResultsModule& m) {
+ProgramOutcome runResultsModule(ResultsModule& m) {
   try {
     while (selectSeasonFile(m) && showOutputMenu(m) == MenuExit::Selection) {
     }
   } catch (const Error& e) {
     showErrorMessage(m.ctx, e.number());
   }
-  moduleNormalEnd(m.ctx);
+  return moduleNormalEnd(m.ctx);
 }
 
 ProgramOutcome runResults(Platform& platform, HandoverBlock block, const std::filesystem::path& workDir) {
@@ -31,8 +31,7 @@ ProgramOutcome runResults(Platform& platform, HandoverBlock block, const std::fi
   ResultsModule m(ctx);
   if (!startGuard(ctx)) return {};
   m.outputs = outputFunctions();
-  runResultsModule(m);
-  return {};
+  return runResultsModule(m);
 }
 
 }  // namespace tabulon

@@ -1,5 +1,6 @@
 // The error handlers of TABULON and R on a real terminal: a key that fails while the
-// error message is shown is refused and the program goes on.
+// error message is shown is refused and the program goes on; a module that cannot
+// hand back says so in its exit status and on standard error.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,12 @@ namespace tabulon::e2e {
 namespace {
 
 namespace fs = std::filesystem;
+
+int occurrences(const std::string& hay, const std::string& needle) {
+  int n = 0;
+  for (auto p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + 1)) ++n;
+  return n;
+}
 
 bool messageShown(const PtyTerminal& t) { return t.rowText(13).find("FEHLER NR.  53") != std::string::npos; }
 
@@ -69,6 +76,34 @@ TEST(E2eErrorHandler, AKeyThatFailsInTheErrorMessageIsRefusedAndTheProgramGoesOn
     EXPECT_EQ(*status, ExitStatus::exitCode(0));
     EXPECT_FALSE(fs::exists(dir.path / "HINTERGR.BLD"));  // an Alt+H that cannot confirm stores nothing
   }
+}
+
+TEST(E2eErrorHandler, AModuleThatCannotHandBackEndsWithAStatusAndOneLineOnStandardError) {
+  DemoDir dir;
+  ASSERT_DEMO(dir);
+  ScratchDir bin;
+  fs::copy_file(binPath("TABULON"), bin.path / "TABULON");
+  fs::copy_file(binPath("R"), bin.path / "R");
+  PtyTerminal t;
+  const termios before = t.start((bin.path / "TABULON").string(), dir.options());
+  toMainMenu(t);
+  if (HasFatalFailure()) return;
+  t.send(keys::alt('a'));
+  ASSERT_TRUE(t.waitForText(5, 32, "LIGA2023.BL1")) << t.screenDump();
+  fs::remove(bin.path / "TABULON");
+  t.send(keys::Esc);
+  ASSERT_TRUE(t.waitFor([&] { return messageShown(t); })) << t.screenDump();
+  EXPECT_NE(t.screenDump().find("DATEI NICHT GEFUNDEN !!"), std::string::npos) << t.screenDump();
+  t.send(" ");
+  const auto status = t.waitExit();
+  ASSERT_TRUE(status) << t.screenDump();
+  EXPECT_EQ(*status, ExitStatus::exitCode(1));
+  EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+  // Said once, after the terminal was given back, so it stays readable in the shell.
+  const std::string line = "R: kann nicht zu TABULON zurückkehren (FEHLER NR. 53)\r\n";
+  const std::string& out = t.output();
+  EXPECT_EQ(occurrences(out, line), 1) << out.substr(out.size() > 300 ? out.size() - 300 : 0);
+  EXPECT_LT(out.rfind("\x1b[?1049l"), out.find(line));
 }
 
 }  // namespace

@@ -201,10 +201,13 @@ TEST(ProgramSwitch, AMissingProgramIsError53AndTheModuleGoesOn) {
   } catch (const Error& e) {
     EXPECT_EQ(e.number(), 53);
   }
-  // A module whose launcher is gone tells the user and ends instead of looping.
+  // A module whose launcher is gone tells the user and ends, with a status and a line
+  // for standard error that say so, instead of looping.
   f.mem.key("a");
-  moduleNormalEnd(f.ctx);
+  const ProgramOutcome out = moduleNormalEnd(f.ctx);
   EXPECT_EQ(f.mem.switchFailures, (std::vector<std::string>{"TOTO", "TABULON"}));
+  EXPECT_NE(out.status, 0);
+  EXPECT_EQ(out.message, "kann nicht zu TABULON zur\xc3\xbc" "ckkehren (FEHLER NR. 53)");
 }
 
 }  // namespace
