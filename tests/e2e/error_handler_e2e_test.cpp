@@ -14,12 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int occurrences(const std::string& hay, const std::string& needle) {
-  int n = 0;
-  for (auto p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + 1)) ++n;
-  return n;
-}
-
 bool messageShown(const PtyTerminal& t) { return t.rowText(13).find("FEHLER NR.  53") != std::string::npos; }
 
 struct RefusedCase {
