@@ -15,7 +15,7 @@ OutputFunctions outputFunctions() {
   return table;
 }
 
-void runResultsModule(ResultsModule& m) {
+ProgramOutcome runResultsModule(ResultsModule& m) {
   try {
     while (selectSeasonFile(m) && showOutputMenu(m) == MenuExit::Selection) {
     }
@@ -24,7 +24,7 @@ void runResultsModule(ResultsModule& m) {
   } catch (const LeaveModule&) {
     // The step that ended the module has told the user why.
   }
-  moduleNormalEnd(m.ctx);
+  return moduleNormalEnd(m.ctx);
 }
 
 ProgramOutcome runResults(Platform& platform, HandoverBlock block, const std::filesystem::path& workDir) {
@@ -33,8 +33,7 @@ ProgramOutcome runResults(Platform& platform, HandoverBlock block, const std::fi
   ResultsModule m(ctx);
   if (!startGuard(ctx)) return {};
   m.outputs = outputFunctions();
-  runResultsModule(m);
-  return {};
+  return runResultsModule(m);
 }
 
 }  // namespace tabulon

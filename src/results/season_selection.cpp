@@ -21,7 +21,7 @@ using cp437::operator""_cp;
 
 namespace {
 
-constexpr int kMaxListedFiles = 40;
+constexpr std::size_t kMaxListedFiles = 40;
 constexpr int kNameWidth = 12;
 constexpr int kEntriesPerColumn = 15;
 constexpr int kColumnPitch = kNameWidth + 1;
@@ -52,28 +52,25 @@ void overflowMessage(Context& ctx) {
   restoreArea(ctx);
 }
 
-// Fills lineList 1..count with the padded names in the order the directory gives
-// them; a 41st file brings the overflow message and ends the scan.
+// Fills lineList 1..count with the padded names, sorted. More than 40 files bring the
+// overflow message; the list then keeps the 40 that sort last, the most recent
+// seasons, so the running one can still be preselected (the directory's own order
+// says nothing about which 40 that would otherwise be).
 int scanSeasonFiles(ResultsModule& m) {
   const std::filesystem::path dir = m.ctx.workDir / kSeasonDirectory;
   std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec)) throw Error(errc::kPathNotFound, dir.string());
-  int count = 0;
-  for (const std::string& name : findFiles(dir, kSeasonFilePattern)) {
-    if (++count > kMaxListedFiles) {
-      overflowMessage(m.ctx);
-      return kMaxListedFiles;
-    }
-    m.lineList[count] = padded(name);
-  }
-  return count;
-}
-
-void sortEntries(ResultsModule& m, int count) {
   std::vector<std::string> names;
-  for (int i = 1; i <= count; ++i) names.push_back(m.lineList[i]);
+  for (const std::string& name : findFiles(dir, kSeasonFilePattern)) names.push_back(padded(name));
   std::sort(names.begin(), names.end());  // byte order: char_traits<char> compares unsigned
-  for (int i = 1; i <= count; ++i) m.lineList[i] = names[static_cast<std::size_t>(i - 1)];
+  std::size_t from = 0;
+  if (names.size() > kMaxListedFiles) {
+    overflowMessage(m.ctx);
+    from = names.size() - kMaxListedFiles;
+  }
+  int count = 0;
+  for (std::size_t i = from; i < names.size(); ++i) m.lineList[++count] = names[i];
+  return count;
 }
 
 // A season runs from August to June: before August the running one began last year.
@@ -145,7 +142,6 @@ bool selectSeasonFile(ResultsModule& m) {
 
   FileList list;
   list.count = scanSeasonFiles(m);
-  sortEntries(m, list.count);
   list.selected = preselectedEntry(m, list.count, ctx.p.clock.today());
   drawWindow(ctx);
   drawList(m, list);
@@ -172,6 +168,7 @@ bool selectSeasonFile(ResultsModule& m) {
       waitForAnyInput(ctx);
       continue;
     }
+    if (afterHelpDiscards(ctx, key)) continue;  // the Esc that closed help, and those right after
     if (key == keys::kEsc) return false;
     if (key == keys::kEnter) {
       pointerHide(ctx);

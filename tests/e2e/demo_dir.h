@@ -1,5 +1,5 @@
-// A private copy of the build's demo working directory for the end-to-end tests, and
-// the way from TABULON's title screen to its main menu.
+// A private copy of the build's demo working directory for the end-to-end tests, the
+// way from TABULON's title screen to its main menu, and small helpers they share.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -45,6 +45,13 @@ struct DemoDir {
 };
 
 #define ASSERT_DEMO(dir) ASSERT_TRUE((dir).ready) << "the demo working directory is missing: build the demo_dir target"
+
+// How often `needle` stands in `hay` (in the program's output, say).
+inline int occurrences(const std::string& hay, const std::string& needle) {
+  int n = 0;
+  for (auto p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + 1)) ++n;
+  return n;
+}
 
 // From the title screen on to the main menu; `key` ends the title pause.
 inline void toMainMenu(PtyTerminal& t, std::string_view key = " ") {

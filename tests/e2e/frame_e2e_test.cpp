@@ -63,6 +63,21 @@ TEST(E2eFrame, RStartedByHandShowsTheStartGuardAndGivesTheTerminalBack) {
   EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
 }
 
+TEST(E2eFrame, AClickOrF12EndsTheStartGuardAndNothingIsWritten) {
+  // The empty block knows no mouse, but the terminal reports clicks all the same.
+  for (const std::string& key : {keys::mouseClick(12, 40), keys::mouseClick(3, 3, 2), std::string("\x1b[24~")}) {
+    WorkDir dir;
+    PtyTerminal t;
+    t.start(binPath("R"), dir.options());
+    expectStartGuard(t);
+    t.send(key);
+    auto status = t.waitExit();
+    ASSERT_TRUE(status) << t.screenDump();
+    EXPECT_EQ(*status, ExitStatus::exitCode(0));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path));
+  }
+}
+
 TEST(E2eFrame, SignalsAndCrashesWhileWaitingGiveTheTerminalBack) {
   // Termination signals end the program with 128 + the signal; a crash re-raises.
   const std::pair<int, ExitStatus> cases[] = {{SIGTERM, ExitStatus::exitCode(128 + SIGTERM)},

@@ -46,12 +46,20 @@ int runQuietly(std::vector<std::string> args, const std::vector<std::string>& ex
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The season list of R, reached from the launcher's main menu by Alt+A.
+// The season list of R, reached from the launcher's main menu by Alt+A: the names
+// column by column (15 to a column, from column 32 on, 13 apart).
 std::vector<std::string> seasonList(PtyTerminal& t) {
   t.send(keys::alt('a'));
   EXPECT_TRUE(t.waitForText(5, 32, "LIGA")) << t.screenDump();
   std::vector<std::string> names;
-  for (int row = 5; t.text(row, 32, 4) == "LIGA"; ++row) names.push_back(t.text(row, 32, 12));
+  for (int col = 32; col <= 58; col += 13)
+    for (int row = 5; row <= 19 && t.text(row, col, 4) == "LIGA"; ++row) names.push_back(t.text(row, col, 12));
+  return names;
+}
+
+std::vector<std::string> seasons(int from, int to) {
+  std::vector<std::string> names;
+  for (int year = from; year <= to; ++year) names.push_back("LIGA" + std::to_string(year) + ".BL1");
   return names;
 }
 
@@ -71,19 +79,24 @@ TEST(E2eInstall, TabulonRunsInTheUsersOwnWorkingDirectoryThatOutlivesTheInstalla
     for (const char* made : {"KONFIG.DAT", "DRUCKER.STR", "TABULON.DOK", "SCR", "DATEN"})
       EXPECT_TRUE(fs::exists(work / made)) << made;
     EXPECT_EQ(t.cellColours(1, 30), (CellColours{15, 1}));  // the shipped colour scheme
-    EXPECT_EQ(seasonList(t), (std::vector<std::string>{"LIGA2023.BL1", "LIGA2025.BL1"}));
+    EXPECT_EQ(seasonList(t), seasons(2010, 2025)) << t.screenDump();
     t.send(keys::Esc);
     ASSERT_TRUE(t.waitForText(1, 30, "[ERGEBNISSE]")) << t.screenDump();
     t.send(keys::AltX);
     EXPECT_EQ(t.waitExit(), ExitStatus::exitCode(0));
   }
 
-  // The user changes the highlight to green and imports a season of their own.
+  // The user changes the highlight to green and imports a season of their own (a
+  // small one, moved on to 2031-32).
   std::string config = slurp(work / "KONFIG.DAT");
   ASSERT_NE(config.find("\"dkhse\""), std::string::npos) << config;
   config.replace(config.find("\"dkhse\""), 7, "\"dkhsf\"");
   std::ofstream(work / "KONFIG.DAT", std::ios::binary) << config;
-  ASSERT_EQ(runQuietly({(prefix / "bin/tabulon-import").string(), TABULON_IMPORT_FIXTURE},
+  std::string json = slurp(TABULON_IMPORT_FIXTURE);
+  for (const auto& [from, to] : {std::pair{"\"2024-", "\"2031-"}, std::pair{"\"2025-", "\"2032-"}})
+    for (auto at = json.find(from); at != std::string::npos; at = json.find(from, at)) json.replace(at, 6, to);
+  std::ofstream(homeDir.path / "season.json", std::ios::binary) << json;
+  ASSERT_EQ(runQuietly({(prefix / "bin/tabulon-import").string(), (homeDir.path / "season.json").string()},
                        {"HOME=" + home.string(), "XDG_DATA_HOME=", "TABULON_DIR="}),
             0);
   {
@@ -91,7 +104,9 @@ TEST(E2eInstall, TabulonRunsInTheUsersOwnWorkingDirectoryThatOutlivesTheInstalla
     t.start((prefix / "bin/tabulon").string(), o);
     toMainMenu(t);
     EXPECT_EQ(t.cellColours(1, 30), (CellColours{15, 2})) << "the user's KONFIG.DAT";
-    EXPECT_EQ(seasonList(t), (std::vector<std::string>{"LIGA2023.BL1", "LIGA2024.BL1", "LIGA2025.BL1"}));
+    std::vector<std::string> expected = seasons(2010, 2025);
+    expected.push_back("LIGA2031.BL1");
+    EXPECT_EQ(seasonList(t), expected) << t.screenDump();
     t.send(keys::Esc);
     ASSERT_TRUE(t.waitForText(1, 30, "[ERGEBNISSE]")) << t.screenDump();
     t.send(keys::AltX);
@@ -101,7 +116,7 @@ TEST(E2eInstall, TabulonRunsInTheUsersOwnWorkingDirectoryThatOutlivesTheInstalla
 
   fs::remove_all(prefix);
   EXPECT_EQ(slurp(work / "KONFIG.DAT"), config);
-  for (const char* kept : {"DATEN/LIGA2023.BL1", "DATEN/LIGA2024.BL1", "DATEN/LIGA2025.BL1", "DRUCKER.STR", "TABULON.DOK"})
+  for (const char* kept : {"DATEN/LIGA2010.BL1", "DATEN/LIGA2031.BL1", "DRUCKER.STR", "TABULON.DOK"})
     EXPECT_TRUE(fs::is_regular_file(work / kept)) << kept;
 }
 

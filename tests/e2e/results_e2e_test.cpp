@@ -16,8 +16,10 @@ void toSeasonList(PtyTerminal& t, const DemoDir& dir, const char* today) {
   toMainMenu(t);
   t.send(keys::alt('a'));
   ASSERT_TRUE(t.waitForText(5, 8, " ERGEBNISSE AUSGEBEN ")) << t.screenDump();
-  ASSERT_TRUE(t.waitForText(5, 32, "LIGA2023.BL1")) << t.screenDump();
-  EXPECT_EQ(t.text(6, 32, 12), "LIGA2025.BL1");
+  // The sixteen demo seasons: 2010 to 2024 in the first column, 2025 in the second.
+  ASSERT_TRUE(t.waitForText(5, 32, "LIGA2010.BL1")) << t.screenDump();
+  EXPECT_EQ(t.text(19, 32, 12), "LIGA2024.BL1");
+  EXPECT_EQ(t.text(5, 45, 12), "LIGA2025.BL1");
   EXPECT_EQ(t.text(1, 19, 21), " ERGEBNISSE AUSGEBEN ");
 }
 
@@ -27,8 +29,8 @@ TEST(E2eResults, EnterLoadsThePreselectedSeasonAndBeendenGoesBackToTabulon) {
   PtyTerminal t;
   toSeasonList(t, dir, "2024-03-15");
   // The season running on 15 March 2024 is preselected, in the highlight colours.
-  EXPECT_EQ(t.cellColours(5, 33), (CellColours{15, 1})) << t.screenDump();
-  EXPECT_NE(t.cellColours(6, 33), (CellColours{15, 1}));
+  EXPECT_EQ(t.cellColours(18, 33), (CellColours{15, 1})) << t.screenDump();  // LIGA2023
+  EXPECT_NE(t.cellColours(19, 33), (CellColours{15, 1}));
   t.send(keys::Enter);
   ASSERT_TRUE(t.waitForText(8, 39, " Ergebnis-Matrix ")) << t.screenDump();
   EXPECT_EQ(t.cellColours(8, 42), (CellColours{15, 1}));
@@ -46,7 +48,7 @@ TEST(E2eResults, EscInTheSeasonListGoesBackToTabulon) {
   ASSERT_DEMO(dir);
   PtyTerminal t;
   toSeasonList(t, dir, "2026-01-10");
-  EXPECT_EQ(t.cellColours(6, 33), (CellColours{15, 1})) << t.screenDump();  // 2025-26 runs then
+  EXPECT_EQ(t.cellColours(5, 46), (CellColours{15, 1})) << t.screenDump();  // 2025-26 runs then
   t.send(keys::Esc);
   ASSERT_TRUE(t.waitForText(1, 30, "[ERGEBNISSE]")) << t.screenDump();
   t.send(keys::AltX);

@@ -19,13 +19,15 @@ class ImportError : public std::runtime_error {
 
 struct ImportOptions {
   int pointsRule = 3;
-  std::string favourite;  // part of one team's name in the JSON; empty = no favourite
+  std::string favourite;  // part of one team's name in the JSON, in any case; empty = none
   int colourCode = 194;   // the favourite's colours: code div 10 - 5 on code mod 10
 };
 
 struct SeasonFile {
-  std::string bytes;     // CP437, CR LF line ends
-  int startingYear = 0;  // year of the earliest match date, 0 when none has a date
+  std::string bytes;                  // CP437, CR LF line ends
+  int startingYear = 0;               // year of the earliest match date
+  std::vector<std::string> warnings;  // names the file shows otherwise than the JSON
+  std::vector<std::string> derivedNames;  // clubs named without the club table
 };
 
 // Pre: none; any JSON text is accepted or refused with an ImportError.
