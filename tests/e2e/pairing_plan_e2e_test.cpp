@@ -14,6 +14,9 @@ namespace {
 
 // TABULON, Alt+A, Enter on the preselected season: R's output menu.
 void toOutputMenu(PtyTerminal& t, const DemoDir& dir, const char* today) {
+  // Whatever a demo run printed or exported before is not this test's.
+  std::filesystem::remove(dir.path / "DRUCKER.PRN");
+  std::filesystem::remove(dir.path / "PLAN2023.BL1");
   PtyTerminal::Options o = dir.options();
   o.env = {{"TABULON_TODAY", today}};
   t.start(binPath("TABULON"), o);
