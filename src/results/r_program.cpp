@@ -3,15 +3,19 @@
 #include "framework/frame.h"
 #include "framework/help_viewer.h"
 #include "platform/errors.h"
+#include "results/fixture_plan_dialog.h"
 #include "results/output_menu.h"
 #include "results/season_selection.h"
+#include "results/single_pairing.h"
 
 namespace tabulon {
 
 OutputFunctions outputFunctions() {
   OutputFunctions table{};
-  // table[1] results matrix, [2] team results, [3] match days, [4] single pairing,
-  // [5] fixture plan: plugged in here as they are written.
+  // table[1] results matrix, [2] team results, [3] match days: plugged in here as
+  // they are written.
+  table[4] = singlePairing;
+  table[5] = fixturePlanOutput;
   return table;
 }
 

@@ -112,6 +112,12 @@ void completeSeason(SeasonData& season) {
   season.seasonLabel = year + "/" + std::to_string(leadingNumber(year) + 1);
 }
 
+std::string seasonSuffix(const SeasonData& season) {
+  std::string suffix = season.seasonFileName.size() > 4 ? season.seasonFileName.substr(4) : "";
+  while (!suffix.empty() && suffix.back() == ' ') suffix.pop_back();
+  return suffix;
+}
+
 std::string& LineList::operator[](int i) {
   if (i < 1 || i > kCapacity) throw Error(errc::kIndexOutOfRange, "line " + std::to_string(i));
   return lines_[i];

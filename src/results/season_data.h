@@ -94,6 +94,10 @@ void deriveSecondHalf(SeasonData& season);
 // the starting year + 1.
 void completeSeason(SeasonData& season);
 
+// The season file's name from its fifth character on, trailing blanks dropped
+// ("1995.BL1"): shown in headings and naming the text exports.
+std::string seasonSuffix(const SeasonData& season);
+
 // R's scratch list of text lines, 1..50 (file names, matrix lines, list entries).
 class LineList {
  public:
