@@ -50,6 +50,15 @@ std::variant<int, std::filesystem::path> prepareTabulonStart(const std::vector<s
     err << "tabulon: unbekannte Option '" << arg << "' (siehe --help)\n";
     return 2;
   }
+  // In the build tree, say what is missing rather than blame the working directory.
+  for (const auto& part : {layout.programs / "TABULON", layout.templates, layout.helpFile}) {
+    std::error_code ec;
+    if (!std::filesystem::exists(part, ec)) {
+      err << "tabulon: " << part.string() << " fehlt: tabulon l\xc3\xa4uft in einer Installation"
+          << " (cmake --install oder das Debian-Paket)\n";
+      return 1;
+    }
+  }
   const auto dir = chooseWorkingDirectory(settings, cwd);
   if (!dir) {
     err << "tabulon: HOME ist nicht gesetzt; --dir oder $" << kWorkingDirectoryEnv

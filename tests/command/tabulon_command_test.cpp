@@ -16,6 +16,7 @@ struct Command {
   Command() {
     data.write("template/KONFIG.DAT", "11\r\n");
     data.write("TABULON.DOK", "hilfe");
+    data.write("programs/TABULON", "");
     layout = {data.path() / "programs", data.path() / "TABULON.DOK", data.path() / "template"};
   }
   std::variant<int, fs::path> run(const std::vector<std::string>& args, WorkingDirectorySettings settings = {}) {
@@ -60,14 +61,25 @@ TEST(TabulonCommand, StartsInTheNamedOrTheUsersWorkingDirectoryMadeReady) {
   EXPECT_EQ(c.run({}, {"", "club", "", ""}), (std::variant<int, fs::path>(c.cwd.path() / "club")));
 }
 
-TEST(TabulonCommand, RefusesWhenNoWorkingDirectoryCanBeHad) {
+TEST(TabulonCommand, RefusesWhereThePartsOrAWorkingDirectoryAreMissing) {
+  for (const char* part : {"programs/TABULON", "TABULON.DOK", "template"}) {
+    Command c;
+    fs::remove_all(c.data.path() / part);
+    EXPECT_EQ(c.run({}), (std::variant<int, fs::path>(1))) << part;
+    EXPECT_NE(c.err.str().find((c.data.path() / part).string() + " fehlt: tabulon l\xc3\xa4uft in einer Installation"),
+              std::string::npos)
+        << c.err.str();
+    EXPECT_FALSE(fs::exists(c.home.path() / ".local")) << part;
+  }
   Command c;
-  fs::remove_all(c.data.path() / "template");
-  EXPECT_EQ(c.run({}), (std::variant<int, fs::path>(1)));
-  EXPECT_NE(c.err.str().find("die Vorlagen fehlen"), std::string::npos) << c.err.str();
-  c.err.str("");
   EXPECT_EQ(prepareTabulonStart({}, {}, c.layout, c.cwd.path(), c.out, c.err), (std::variant<int, fs::path>(1)));
   EXPECT_NE(c.err.str().find("HOME ist nicht gesetzt"), std::string::npos) << c.err.str();
+  c.err.str("");
+  c.home.write(".local", "a file where a folder belongs");
+  EXPECT_EQ(c.run({}), (std::variant<int, fs::path>(1)));
+  EXPECT_NE(c.err.str().find("Arbeitsverzeichnis nicht nutzbar: " + (c.home.path() / ".local/share/tabulon").string()),
+            std::string::npos)
+      << c.err.str();
 }
 
 }  // namespace
