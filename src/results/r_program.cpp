@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "results/output_menu.h"
 #include "results/season_selection.h"
+#include "results/team_results.h"
 
 namespace tabulon {
 
@@ -12,6 +13,7 @@ OutputFunctions outputFunctions() {
   OutputFunctions table{};
   // table[1] results matrix, [2] team results, [3] match days, [4] single pairing,
   // [5] fixture plan: plugged in here as they are written.
+  table[2] = showTeamResults;
   return table;
 }
 

@@ -35,7 +35,26 @@ struct RFixture : Fixture {
   ResultsModule module{ctx};
 
   void season(const std::string& name, const std::string& bytes) const { dir.write("DATEN/" + name, bytes); }
+  void season(const std::string& name, SeasonText text) const { season(name, text.bytes()); }
   void season(const std::string& name, int teams = 4) const { season(name, roundRobin(teams).bytes()); }
+
+  // The output menu opens the real output functions.
+  void withOutputs() { module.outputs = outputFunctions(); }
+
+  // A printer on LPT1 whose control file gives sequence k the two bytes 'A' + k - 1
+  // and k (see printerSequence).
+  void usePrinter() {
+    ctx.block.configTexts[2] = "LPT1";
+    ctx.block.configTexts[3] = "DRUCKER.STR";
+    std::string file = "Steuerdatei\r\n";
+    for (int k = 1; k <= 23; ++k) {
+      char line[32];
+      std::snprintf(line, sizeof line, " %03d,%03d,*Folge %d\r\n", 'A' + k - 1, k, k);
+      file += line;
+    }
+    dir.write("DRUCKER.STR", file);
+  }
+  static std::string printerSequence(int k) { return {static_cast<char>('A' + k - 1), static_cast<char>(k)}; }
 
   // Runs R. The switch it ends with, or nullopt when it waited for more input.
   std::optional<SwitchRequested> run() {
