@@ -3,6 +3,7 @@
 #include "framework/frame.h"
 #include "framework/help_viewer.h"
 #include "platform/errors.h"
+#include "results/match_day_results.h"
 #include "results/output_menu.h"
 #include "results/season_selection.h"
 #include "results/team_results.h"
@@ -14,6 +15,7 @@ OutputFunctions outputFunctions() {
   // table[1] results matrix, [2] team results, [3] match days, [4] single pairing,
   // [5] fixture plan: plugged in here as they are written.
   table[2] = showTeamResults;
+  table[3] = showMatchDayResults;
   return table;
 }
 
