@@ -8,19 +8,6 @@
 namespace tabulon::e2e {
 namespace {
 
-// TABULON's main menu, then Alt+A, until R shows its season list.
-void toSeasonList(PtyTerminal& t, const DemoDir& dir, const char* today) {
-  PtyTerminal::Options o = dir.options();
-  o.env = {{"TABULON_TODAY", today}};
-  t.start(binPath("TABULON"), o);
-  toMainMenu(t);
-  t.send(keys::alt('a'));
-  ASSERT_TRUE(t.waitForText(5, 8, " ERGEBNISSE AUSGEBEN ")) << t.screenDump();
-  ASSERT_TRUE(t.waitForText(5, 32, "LIGA2023.BL1")) << t.screenDump();
-  EXPECT_EQ(t.text(6, 32, 12), "LIGA2025.BL1");
-  EXPECT_EQ(t.text(1, 19, 21), " ERGEBNISSE AUSGEBEN ");
-}
-
 TEST(E2eResults, EnterLoadsThePreselectedSeasonAndBeendenGoesBackToTabulon) {
   DemoDir dir;
   ASSERT_DEMO(dir);
