@@ -55,21 +55,6 @@ struct MatchDayScreen {
   int pairings() const { return (m.season.teamCount + 1) / 2; }
 };
 
-// 1 by number, 2 by date, 0 after Esc.
-int chooseMode(Context& ctx) {
-  MenuRequest req;
-  setMenuItems(req, kModes);
-  req.topRow = 13;
-  req.itemColumn = 50;
-  // Not preset: the highlight starts where the previous menu of the program left it.
-  req.selection = ctx.menuMemory.selection;
-  req.saveUnder = true;
-  req.restoreOnEsc = true;
-  popupMenu(ctx, req);
-  if (req.selection != 0) restoreArea(ctx);
-  return req.selection;
-}
-
 // The match days up to the last one with a date, by number (" 1. SpTg") or by date,
 // each between code-255 characters.
 int chooseMatchDay(ResultsModule& m, int mode) {
@@ -132,20 +117,12 @@ void printMatchDay(const MatchDayScreen& s) {
   Context& ctx = s.ctx();
   const std::string& label = s.season().seasonLabel;
   if (!printJobStart(ctx, "TABULON Spieltag " + label).printing()) return;
-  MenuRequest req;
-  setMenuItems(req, kSeparators);
-  req.topRow = 15;
-  req.itemColumn = 30;
-  req.selection = 1;
-  req.saveUnder = true;
-  req.restoreOnEsc = true;
-  popupMenu(ctx, req);
-  if (req.selection != 0) restoreArea(ctx);
-  if (req.selection != 1 && req.selection != 2) {
+  const int separators = popupChoice(ctx, kSeparators, 15, 30, 1);
+  if (separators != 1 && separators != 2) {
     printJobAbandon(ctx);
     return;
   }
-  const bool ruled = req.selection == 1;
+  const bool ruled = separators == 1;
   const std::string left = ruled ? "\xB3" : " ", right = ruled ? "\xB3\xB1" : "  ";
   const std::string& on = printerSequence(ctx, seq::kMatchDayHeadOn);
   const std::string& off = printerSequence(ctx, seq::kMatchDayHeadOff);
@@ -244,7 +221,9 @@ bool commandLoop(MatchDayScreen& s) {
 
 OutputExit showMatchDayResults(ResultsModule& m) {
   for (;;) {
-    const int mode = chooseMode(m.ctx);
+    // 1 by number, 2 by date. Not preset: the highlight starts where the previous
+    // menu of the program left it.
+    const int mode = popupChoice(m.ctx, kModes, 13, 50, m.ctx.menuMemory.selection);
     if (mode == 0) return OutputExit::Menu;
     const int md = chooseMatchDay(m, mode);
     if (md == 0) return OutputExit::LeaveModule;

@@ -37,6 +37,19 @@ void drawOutputFrame(Context& ctx) {
   clearRow25(ctx);
 }
 
+int popupChoice(Context& ctx, std::span<const MenuItem> items, int topRow, int itemColumn, int selection) {
+  MenuRequest req;
+  setMenuItems(req, items);
+  req.topRow = topRow;
+  req.itemColumn = itemColumn;
+  req.selection = selection;
+  req.saveUnder = true;
+  req.restoreOnEsc = true;
+  popupMenu(ctx, req);
+  if (req.selection != 0) restoreArea(ctx);
+  return req.selection;
+}
+
 int outputCommandBar(Context& ctx, std::span<const MenuItem> items, std::span<const int> columns, int toggleItem,
                      int colourMode) {
   MenuRequest bar;

@@ -20,6 +20,10 @@ int chooseOutputEntry(Context& ctx, const std::array<const char*, 4>& question, 
 // Rows 2-24 grey inside the raised box (2, 1)-(24, 80), row 25 black.
 void drawOutputFrame(Context& ctx);
 
+// A pop-up menu at (topRow, itemColumn) that puts back what it covered; starts on
+// item `selection`. Returns the chosen item, 0 after Esc.
+int popupChoice(Context& ctx, std::span<const MenuItem> items, int topRow, int itemColumn, int selection);
+
 // The command bar on row 23, item i at columns[i - 1], item `toggleItem` labelled
 // for the colour mode. It starts on the item the program remembers, else on item 2.
 // Returns the chosen item, 0 after Esc.

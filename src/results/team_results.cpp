@@ -62,20 +62,6 @@ int chooseTeam(ResultsModule& m) {
       std::move(names));
 }
 
-// 1..3, or 0 after Esc.
-int chooseView(Context& ctx) {
-  MenuRequest req;
-  setMenuItems(req, kViews);
-  req.topRow = 12;
-  req.itemColumn = 27;
-  req.selection = 1;
-  req.saveUnder = true;
-  req.restoreOnEsc = true;
-  popupMenu(ctx, req);
-  if (req.selection != 0) restoreArea(ctx);
-  return req.selection;
-}
-
 void drawFrame(const TeamScreen& s) {
   Context& ctx = s.ctx();
   drawOutputFrame(ctx);
@@ -166,7 +152,7 @@ OutputExit showTeamResults(ResultsModule& m) {
   for (;;) {
     const int team = chooseTeam(m);
     if (team == 0) return OutputExit::Menu;
-    const int view = chooseView(ctx);
+    const int view = popupChoice(ctx, kViews, 12, 27, 1);
     if (view == 0) continue;  // the chooser again, on entry 1
     TeamScreen s{m, team, view};
     drawFrame(s);

@@ -12,34 +12,18 @@ namespace {
 using test::RFixture;
 namespace k = keys;
 
-// Eighteen teams "Team 1" .. "Team 18"; team 5 is the favourite, in the colours of
-// `code` (194: yellow on red).
-test::SeasonText eighteen(int code = 194) {
-  test::SeasonText s = test::roundRobin(18);
-  s.favouriteKey = "T05";
-  s.shortNames[4] = std::string("T05  ") + static_cast<char>(code) + " ";
-  return s;
-}
+test::SeasonText eighteen(int code = 194) { return test::eighteenWithFavourite(code); }
+std::string dateOf(int m) { return test::roundRobinDate(m); }
 
-std::string dateOf(int m) {
-  char d[16];
-  std::snprintf(d, sizeof d, "%02d.%02d.2023", m % 28 + 1, m / 28 + 8);
-  return d;
-}
-
-struct MatchDayFixture : RFixture {
-  explicit MatchDayFixture(test::SeasonText text = eighteen(), int colourMode = 2) : text_(std::move(text)) {
-    ctx.block.configNumbers[11] = static_cast<std::int16_t>(colourMode);
-    season("LIGA1995.BL1", text_);
-    withOutputs();
-    usePrinter();
-  }
+struct MatchDayFixture : test::OutputFixture {
+  explicit MatchDayFixture(test::SeasonText text = eighteen(), int colourMode = 2)
+      : OutputFixture(std::move(text), colourMode) {}
   // Loads the season and opens " SpielTage " in the mode of `modeKey`.
   void open(const Key& modeKey) { mem.keys({k::kEnter, "T", modeKey}); }
   // Runs the function alone on the season as the model holds it, also one that the
   // output menu would refuse.
   std::optional<OutputExit> runAlone() {
-    module.season = test::seasonModel(text_, "LIGA1995.BL1");
+    module.season = test::seasonModel(text, "LIGA1995.BL1");
     try {
       return showMatchDayResults(module);
     } catch (const ScriptExhausted&) {
@@ -54,8 +38,6 @@ struct MatchDayFixture : RFixture {
     }
     return 0;
   }
-
-  test::SeasonText text_;
 };
 
 TEST(MatchDayResults, TheChooserListsTheMatchDaysByNumberOrByDate) {

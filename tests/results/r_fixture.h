@@ -69,14 +69,16 @@ struct RFixture : Fixture {
     return std::nullopt;
   }
 
-  // Entry number whose list cell carries the highlight, 0 when none does.
-  int highlighted() const {
-    for (int e = 1; e <= 40; ++e) {
-      const int row = 5 + (e - 1) % 15, col = 32 + 13 * ((e - 1) / 15);
-      if (attrs(row, col, col) == "30") return e;
+  // Entry number whose list cell carries the highlight, 0 when none does; `pitch` is
+  // the chooser's column pitch (13 for file names).
+  int chooserEntry(int pitch) const {
+    for (int e = 1; e <= 45; ++e) {
+      const int row = 5 + (e - 1) % 15, col = 32 + pitch * ((e - 1) / 15);
+      if (col <= 72 && attrs(row, col, col) == "30") return e;
     }
     return 0;
   }
+  int highlighted() const { return chooserEntry(13); }
   // The highlighted item of the output menu, 0 when the menu is not on screen.
   int outputMenuItem() const {
     if (row(7, 38, 38) != "┌" || row(8, 39, 55) != " Ergebnis-Matrix ") return 0;
@@ -106,6 +108,18 @@ struct RFixture : Fixture {
       if (out.empty() || out.back() != now) out.push_back(std::move(now));
     };
   }
+};
+
+// R with its output functions and a printer, the list colour mode of KONFIG.DAT
+// entry 11, and the one season LIGA1995.BL1.
+struct OutputFixture : RFixture {
+  OutputFixture(SeasonText seasonText, int colourMode) : text(std::move(seasonText)) {
+    ctx.block.configNumbers[11] = static_cast<std::int16_t>(colourMode);
+    season("LIGA1995.BL1", text);
+    withOutputs();
+    usePrinter();
+  }
+  SeasonText text;
 };
 
 }  // namespace tabulon::test

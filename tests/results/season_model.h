@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -46,6 +47,22 @@ inline SeasonText fourTeams() {
   SeasonText s = roundRobin(4);
   s.firstHalf = {{1, 2, 3, 4}, {3, 1, 4, 2}, {1, 4, 2, 3}};
   s.results.assign(4, std::vector<std::string>(4));
+  return s;
+}
+
+// The date of match day m in roundRobin seasons.
+inline std::string roundRobinDate(int m) {
+  char d[40];
+  std::snprintf(d, sizeof d, "%02d.%02d.2023", m % 28 + 1, m / 28 + 8);
+  return d;
+}
+
+// Eighteen teams "Team 1" .. "Team 18", every match day dated; team 5 is the
+// favourite, in the colours of `code` (194: yellow on red, 57: blinking black on grey).
+inline SeasonText eighteenWithFavourite(int code = 194) {
+  SeasonText s = roundRobin(18);
+  s.favouriteKey = "T05";
+  s.shortNames[4] = std::string("T05  ") + static_cast<char>(code) + " ";
   return s;
 }
 

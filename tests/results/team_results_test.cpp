@@ -12,22 +12,12 @@ namespace {
 using test::RFixture;
 namespace k = keys;
 
-// Eighteen teams "Team 1" .. "Team 18", every match day dated; team 5 is the
-// favourite, in the colours of `code` (194: yellow on red).
-test::SeasonText eighteen(int code = 194) {
-  test::SeasonText s = test::roundRobin(18);
-  s.favouriteKey = "T05";
-  s.shortNames[4] = std::string("T05  ") + static_cast<char>(code) + " ";
-  return s;
-}
+test::SeasonText eighteen(int code = 194) { return test::eighteenWithFavourite(code); }
+std::string dateOf(int m) { return test::roundRobinDate(m); }
 
-struct TeamFixture : RFixture {
-  explicit TeamFixture(test::SeasonText text = eighteen(), int colourMode = 2) {
-    ctx.block.configNumbers[11] = static_cast<std::int16_t>(colourMode);
-    season("LIGA1995.BL1", std::move(text));
-    withOutputs();
-    usePrinter();
-  }
+struct TeamFixture : test::OutputFixture {
+  explicit TeamFixture(test::SeasonText text = eighteen(), int colourMode = 2)
+      : OutputFixture(std::move(text), colourMode) {}
   // Loads the season, opens " Mannschaften ", moves `downs` entries down, confirms
   // and picks the view by its hotkey.
   void open(int downs, const Key& view) {
@@ -38,14 +28,6 @@ struct TeamFixture : RFixture {
   // The date of the line on window row `r` (1..17), "" when the row is empty.
   std::string dateOnRow(int r) const { return row(4 + r, 11, 20) == std::string(10, ' ') ? "" : row(4 + r, 11, 20); }
   std::string barItem(int col, int width) const { return row(23, col, col + width - 1); }
-  // The highlighted chooser entry for a column pitch.
-  int chooserEntry(int pitch) const {
-    for (int e = 1; e <= 45; ++e) {
-      const int r = 5 + (e - 1) % 15, c = 32 + pitch * ((e - 1) / 15);
-      if (c <= 72 && attrs(r, c, c) == "30") return e;
-    }
-    return 0;
-  }
 };
 
 std::string repeated(const std::string& attr, int n) {
@@ -60,12 +42,6 @@ std::size_t glyphs(const std::string& utf8) {
   return n;
 }
 
-// The date of match day m in the test seasons.
-std::string dateOf(int m) {
-  char d[16];
-  std::snprintf(d, sizeof d, "%02d.%02d.2023", m % 28 + 1, m / 28 + 8);
-  return d;
-}
 
 TEST(TeamResults, TheChooserListsTheTeamsInColumnsOf21) {
   TeamFixture f;
