@@ -52,7 +52,8 @@ struct MatchDayScreen {
 
   Context& ctx() const { return m.ctx; }
   const SeasonData& season() const { return m.season; }
-  int pairings() const { return (m.season.teamCount + 1) / 2; }
+  // The loader takes only even team counts.
+  int pairings() const { return m.season.teamCount / 2; }
 };
 
 // The match days up to the last one with a date, by number (" 1. SpTg") or by date,
@@ -96,7 +97,7 @@ void drawLines(const MatchDayScreen& s) {
   const TextColours fav = season.favouriteColour();
   for (int i = 1; i <= s.pairings(); ++i) {
     const int row = kFirstLineRow + i - 1;
-    // Blank first: a four-character result leaves a cell behind otherwise.
+    // Blank first: a line with a four-character result is one cell longer.
     ctx.console().fill(row, 11, 60, ' ', makeAttr(0, 7));
     const std::string& line = s.m.lineList[i];
     ctx.console().print(row, kLineColumn, line, makeAttr(0, s.colourMode == 2 && i % 2 == 1 ? 3 : 7));
