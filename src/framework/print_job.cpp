@@ -141,11 +141,14 @@ const std::string& printerSequence(const Context& ctx, int k) {
   return ctx.printer.sequences[static_cast<std::size_t>(k)];
 }
 
+void printJobAbandon(Context& ctx) {
+  if (!ctx.printer.channel) return;
+  std::unique_ptr<PrinterChannel> channel = std::move(ctx.printer.channel);
+  channel->close();
+}
+
 void printJobEnd(Context& ctx) {
-  if (ctx.printer.channel) {
-    std::unique_ptr<PrinterChannel> channel = std::move(ctx.printer.channel);
-    channel->close();
-  }
+  printJobAbandon(ctx);
   static constexpr MenuItem kPageFeed[] = {{" Seitenvorschub      ", 'S', ""}, {" Kein Seitenvorschub ", 'K', ""}};
   MenuRequest menu;
   setMenuItems(menu, kPageFeed);

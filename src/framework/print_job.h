@@ -53,4 +53,8 @@ const std::string& printerSequence(const Context& ctx, int k);
 // Closes the printer channel and offers the page feed.
 void printJobEnd(Context& ctx);
 
+// Closes the printer channel of a job that the screen decided not to print after
+// the start (only the start and quality sequences went out); no page feed.
+void printJobAbandon(Context& ctx);
+
 }  // namespace tabulon

@@ -4,16 +4,20 @@
 #include "framework/help_viewer.h"
 #include "platform/errors.h"
 #include "results/fixture_plan_dialog.h"
+#include "results/match_day_results.h"
 #include "results/output_menu.h"
 #include "results/season_selection.h"
 #include "results/single_pairing.h"
+#include "results/team_results.h"
 
 namespace tabulon {
 
 OutputFunctions outputFunctions() {
   OutputFunctions table{};
-  // table[1] results matrix, [2] team results, [3] match days: plugged in here as
-  // they are written.
+  // table[1] results matrix, [2] team results, [3] match days, [4] single pairing,
+  // [5] fixture plan.
+  table[2] = showTeamResults;
+  table[3] = showMatchDayResults;
   table[4] = singlePairing;
   table[5] = fixturePlanOutput;
   return table;

@@ -86,6 +86,10 @@ class SeasonData {
 int homeGoals(std::string_view result);
 int guestGoals(std::string_view result);
 
+// The highest match day that has a date, 0 when none has: the lists of match days and
+// a team's matches end there.
+int lastDatedMatchDay(const SeasonData& season);
+
 // Match day N-1+k = match day k with home and guest exchanged, slot by slot.
 void deriveSecondHalf(SeasonData& season);
 

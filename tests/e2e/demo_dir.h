@@ -60,4 +60,20 @@ inline void toMainMenu(PtyTerminal& t, std::string_view key = " ") {
   ASSERT_TRUE(t.waitForText(1, 30, "[ERGEBNISSE]")) << t.screenDump();
 }
 
+// TABULON in `dir` on `today` (YYYY-MM-DD), its main menu, then Alt+A, until R shows
+// its season list.
+inline void toSeasonList(PtyTerminal& t, const DemoDir& dir, const char* today) {
+  PtyTerminal::Options o = dir.options();
+  o.env = {{"TABULON_TODAY", today}};
+  t.start(binPath("TABULON"), o);
+  toMainMenu(t);
+  t.send(keys::alt('a'));
+  ASSERT_TRUE(t.waitForText(5, 8, " ERGEBNISSE AUSGEBEN ")) << t.screenDump();
+  // The sixteen demo seasons: 2010 to 2024 in the first column, 2025 in the second.
+  ASSERT_TRUE(t.waitForText(5, 32, "LIGA2010.BL1")) << t.screenDump();
+  EXPECT_EQ(t.text(19, 32, 12), "LIGA2024.BL1");
+  EXPECT_EQ(t.text(5, 45, 12), "LIGA2025.BL1");
+  EXPECT_EQ(t.text(1, 19, 21), " ERGEBNISSE AUSGEBEN ");
+}
+
 }  // namespace tabulon::e2e

@@ -8,21 +8,6 @@
 namespace tabulon::e2e {
 namespace {
 
-// TABULON's main menu, then Alt+A, until R shows its season list.
-void toSeasonList(PtyTerminal& t, const DemoDir& dir, const char* today) {
-  PtyTerminal::Options o = dir.options();
-  o.env = {{"TABULON_TODAY", today}};
-  t.start(binPath("TABULON"), o);
-  toMainMenu(t);
-  t.send(keys::alt('a'));
-  ASSERT_TRUE(t.waitForText(5, 8, " ERGEBNISSE AUSGEBEN ")) << t.screenDump();
-  // The sixteen demo seasons: 2010 to 2024 in the first column, 2025 in the second.
-  ASSERT_TRUE(t.waitForText(5, 32, "LIGA2010.BL1")) << t.screenDump();
-  EXPECT_EQ(t.text(19, 32, 12), "LIGA2024.BL1");
-  EXPECT_EQ(t.text(5, 45, 12), "LIGA2025.BL1");
-  EXPECT_EQ(t.text(1, 19, 21), " ERGEBNISSE AUSGEBEN ");
-}
-
 TEST(E2eResults, EnterLoadsThePreselectedSeasonAndBeendenGoesBackToTabulon) {
   DemoDir dir;
   ASSERT_DEMO(dir);
