@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,12 @@
 namespace tabulon::e2e {
 
 inline const std::string kSlogan = "Die Verwaltung der 1. Fußball - Bundesliga";
+
+// A file's bytes; empty when it is not there.
+inline std::string slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 inline std::filesystem::path makeTempDir(const char* what) {
   std::string t = (std::filesystem::temp_directory_path() / (std::string("tabulon-e2e-") + what + "-XXXXXX")).string();

@@ -15,11 +15,6 @@
 namespace tabulon::e2e {
 namespace {
 
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 struct WorkDir {
   WorkDir() : path(makeTempDir("frame")) {}
   ~WorkDir() { std::filesystem::remove_all(path); }

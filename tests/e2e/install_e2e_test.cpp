@@ -19,11 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Runs a command with its output kept off the test's; returns its exit status.
 int runQuietly(std::vector<std::string> args, const std::vector<std::string>& extraEnv = {}) {
   std::vector<char*> argv;

@@ -20,11 +20,6 @@ namespace fs = std::filesystem;
 // What every program of the family writes when it takes the terminal over.
 const std::string kProgramStart = "\x1b[?1000h\x1b[?1006h";
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string times(const std::string& glyph, int n) {
   std::string s;
   for (int i = 0; i < n; ++i) s += glyph;
