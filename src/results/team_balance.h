@@ -25,13 +25,21 @@ struct TeamMatches {
   TeamBalance balance;
 };
 
-// The team's matches of the match days 1 .. the last with a date. Under rule 2 a win
-// gives 2:0 points, a draw 1:1 and a loss 0:2; under any other rule a win 3 points,
-// a draw 1 and a loss none.
+// The team's matches of the match days 1 .. the last with a date, counted by
+// countMatch.
 TeamMatches teamMatches(const SeasonData& season, int team, TeamView view);
 
+// Counts one match with a result into the balance, from the team's side: its own
+// goals first. Rule 2: a win 2:0 points, a draw 1:1, a loss 0:2; any other rule: a
+// win 3 points, a draw 1, a loss none.
+void countMatch(TeamBalance& b, int pointsRule, int own, int other);
+
 // The figures of the balance box: matches, wins, draws, losses and goals, then the
-// points, as "plus:minus" under rule 2, else the plus points alone.
+// points (pointsFigures).
 std::string balanceFigures(const TeamBalance& b, int pointsRule);
+
+// The points as the balance shows them: "##:##" with plus and minus points under
+// rule 2, else " ###" with the plus points.
+std::string pointsFigures(const TeamBalance& b, int pointsRule);
 
 }  // namespace tabulon

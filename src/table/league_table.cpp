@@ -35,22 +35,8 @@ std::vector<Match> countedMatches(const SeasonData& s, TableView view, int upTo)
 }
 
 void addMatch(TableRow& row, int scored, int conceded, bool away, int pointsRule) {
-  ++row.matches;
-  row.goalsFor += scored;
-  row.goalsAgainst += conceded;
+  countMatch(row, pointsRule, scored, conceded);
   if (away) row.awayGoals += scored;
-  const bool two = pointsRule == 2;
-  if (scored > conceded) {
-    ++row.wins;
-    row.plusPoints += two ? 2 : 3;
-  } else if (scored == conceded) {
-    ++row.draws;
-    row.plusPoints += 1;
-    if (two) row.minusPoints += 1;
-  } else {
-    ++row.losses;
-    if (two) row.minusPoints += 2;
-  }
 }
 
 // Rows for `teams` from `matches`; in the Home and Away views a team's other matches

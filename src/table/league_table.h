@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "results/season_data.h"
+#include "results/team_balance.h"
 
 namespace tabulon {
 
@@ -11,15 +12,12 @@ namespace tabulon {
 // second half (N .. 2N-2).
 enum class TableView { Whole = 1, Home, Away, FirstHalf, SecondHalf };
 
-struct TableRow {
+// A team's balance in the table, counted as R's team balance counts it (rule 3:
+// plusPoints are the points, minusPoints stay 0).
+struct TableRow : TeamBalance {
   int team = 0;  // team number
   int rank = 0;  // teams level on every criterion share a rank
-  int matches = 0, wins = 0, draws = 0, losses = 0;
-  int goalsFor = 0, goalsAgainst = 0;
   int awayGoals = 0;
-  // Rule 3: plusPoints are the points, minusPoints stay 0. Rule 2: plus and minus
-  // points (win 2:0, draw 1:1, loss 0:2).
-  int plusPoints = 0, minusPoints = 0;
   int goalDifference() const { return goalsFor - goalsAgainst; }
 };
 

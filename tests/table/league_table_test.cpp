@@ -76,11 +76,11 @@ TEST(LeagueTable, RowsCountUnderThePointsRuleAndUpToTheMatchDay) {
     return TableRow{};
   };
   const TableRow all = rowOf(3, 1);
-  EXPECT_EQ(std::vector<int>({all.matches, all.wins, all.draws, all.losses, all.goalsFor, all.goalsAgainst,
+  EXPECT_EQ(std::vector<int>({all.matches(), all.wins, all.draws, all.losses, all.goalsFor, all.goalsAgainst,
                               all.plusPoints, all.minusPoints}),
             std::vector<int>({3, 1, 1, 1, 3, 5, 3, 3}));
   const TableRow first = rowOf(1, 1);
-  EXPECT_EQ(std::vector<int>({first.matches, first.plusPoints, first.minusPoints}), std::vector<int>({1, 2, 0}));
+  EXPECT_EQ(std::vector<int>({first.matches(), first.plusPoints, first.minusPoints}), std::vector<int>({1, 2, 0}));
   s.pointsRule = 3;
   const TableRow three = rowOf(3, 1);
   EXPECT_EQ(std::vector<int>({three.plusPoints, three.minusPoints}), std::vector<int>({4, 0}));
@@ -102,7 +102,7 @@ TEST(LeagueTable, Bundesliga2023LeverkusenFirstAndTheViewsAddUp) {
   const auto table = leagueTable(s, TableView::Whole, last);
   const TableRow& top = table.front();
   EXPECT_NE(s.team(top.team).longName.find("Leverkusen"), std::string::npos);
-  EXPECT_EQ(std::vector<int>({top.rank, top.matches, top.wins, top.draws, top.losses, top.goalsFor, top.goalsAgainst,
+  EXPECT_EQ(std::vector<int>({top.rank, top.matches(), top.wins, top.draws, top.losses, top.goalsFor, top.goalsAgainst,
                               top.goalDifference(), top.plusPoints}),
             std::vector<int>({1, 34, 28, 6, 0, 89, 24, 65, 90}));
   // Home + away and first + second half give the whole season, team by team.
@@ -116,7 +116,7 @@ TEST(LeagueTable, Bundesliga2023LeverkusenFirstAndTheViewsAddUp) {
   for (int t = 1; t <= s.teamCount; ++t) {
     for (const auto& [a, b] : {std::pair{home.at(t), away.at(t)}, std::pair{first.at(t), second.at(t)}}) {
       const TableRow& w = whole.at(t);
-      EXPECT_EQ(a.matches + b.matches, w.matches) << t;
+      EXPECT_EQ(a.matches() + b.matches(), w.matches()) << t;
       EXPECT_EQ(a.wins + b.wins, w.wins) << t;
       EXPECT_EQ(a.draws + b.draws, w.draws) << t;
       EXPECT_EQ(a.losses + b.losses, w.losses) << t;
