@@ -265,7 +265,9 @@ void commandBar(Context& ctx, MenuRequest& req) {
         return;
       }
       pointerOff(ctx);
-      const Key key = barTranslation(*read);
+      Key key = barTranslation(*read);
+      if (req.sideArrowKeys && key == keys::kLeft) key = "\x11";
+      if (req.sideArrowKeys && key == keys::kRight) key = "\x10";
       if (int i = hotkeyMatch(req, n, key)) {
         req.selection = i;
         done = req.confirmed = true;

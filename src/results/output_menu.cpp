@@ -3,11 +3,8 @@
 #include "framework/input.h"
 #include "framework/menus.h"
 #include "framework/screen.h"
-#include "platform/cp437.h"
 
 namespace tabulon {
-
-using cp437::operator""_cp;
 
 namespace {
 
@@ -37,23 +34,6 @@ void prepareOutputMenu(MenuRequest& req) {
 }  // namespace
 
 std::span<const MenuItem> outputMenuItems() { return kOutputMenuItems; }
-
-bool checkSeasonComplete(ResultsModule& m) {
-  const SeasonData& s = m.season;
-  bool datesComplete = true, fixturesComplete = true;
-  for (int d = 1; d <= s.matchDayCount() && datesComplete; ++d) datesComplete = s.matchDayDate(d).size() == 10;
-  for (int d = 1; d <= s.teamCount - 1; ++d)
-    for (int slot = 1; slot <= s.teamCount; ++slot)
-      if (s.fixture(d, slot) == 0) fixturesComplete = false;
-  if (datesComplete && fixturesComplete) return true;
-
-  MessageBoxRequest req;
-  req.lines = {"Keine Ausgabe möglich, da Spieltage u/o "_cp, "Spielpaarungen noch nicht komplett sind!",
-               "Ergänzen unter SAISONDATEI. Taste ... "_cp};
-  req.alert = true;
-  messageBox(m.ctx, req);
-  return false;
-}
 
 MenuExit showOutputMenu(ResultsModule& m) {
   Context& ctx = m.ctx;

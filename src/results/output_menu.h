@@ -1,4 +1,4 @@
-// The output menu, R's hub, and the completeness check that guards it.
+// The output menu, R's hub.
 #pragma once
 #include <span>
 
@@ -6,10 +6,6 @@
 #include "results/results_module.h"
 
 namespace tabulon {
-
-// True when every match day has a 10-character date and every slot of the first half
-// a team; otherwise shows the alert message, waits for a key and returns false.
-bool checkSeasonComplete(ResultsModule& m);
 
 // The menu's items (for checks of the help topics they name).
 std::span<const MenuItem> outputMenuItems();

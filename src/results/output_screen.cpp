@@ -51,13 +51,14 @@ int popupChoice(Context& ctx, std::span<const MenuItem> items, int topRow, int i
 }
 
 int outputCommandBar(Context& ctx, std::span<const MenuItem> items, std::span<const int> columns, int toggleItem,
-                     int colourMode) {
+                     int colourMode, const CommandBarPlace& place) {
   MenuRequest bar;
   setMenuItems(bar, items);
   bar.items[static_cast<std::size_t>(toggleItem)] = colourMode == 1 ? " 2-Farbig " : " 1-Farbig ";
-  bar.barRow = 23;
+  bar.barRow = place.row;
+  bar.sideArrowKeys = place.sideArrowKeys;
   for (std::size_t i = 0; i < columns.size(); ++i) bar.itemColumns[i + 1] = columns[i];
-  bar.selection = ctx.menuMemory.lastSelection != 0 ? ctx.menuMemory.lastSelection : 2;
+  bar.selection = ctx.menuMemory.lastSelection != 0 ? ctx.menuMemory.lastSelection : place.firstItem;
   commandBar(ctx, bar);
   return bar.selection;
 }

@@ -24,11 +24,19 @@ void drawOutputFrame(Context& ctx);
 // item `selection`. Returns the chosen item, 0 after Esc.
 int popupChoice(Context& ctx, std::span<const MenuItem> items, int topRow, int itemColumn, int selection);
 
-// The command bar on row 23, item i at columns[i - 1], item `toggleItem` labelled
-// for the colour mode. It starts on the item the program remembers, else on item 2.
+// Where the command bar stands and where it starts when the program remembers no
+// item; sideArrowKeys as in MenuRequest.
+struct CommandBarPlace {
+  int row = 23;
+  int firstItem = 2;
+  bool sideArrowKeys = false;
+};
+
+// The command bar, item i at columns[i - 1], item `toggleItem` labelled for the colour
+// mode. It starts on the item the program remembers, else on place.firstItem.
 // Returns the chosen item, 0 after Esc.
 int outputCommandBar(Context& ctx, std::span<const MenuItem> items, std::span<const int> columns, int toggleItem,
-                     int colourMode);
+                     int colourMode, const CommandBarPlace& place = {});
 
 // The list colour mode of the configuration: 2 = alternating, else 1.
 int configuredColourMode(const Context& ctx);

@@ -314,6 +314,31 @@ TEST(CommandBar, LeftAndRightMoveWithWrapAround) {
   }
 }
 
+TEST(CommandBar, WithSideArrowKeysLeftAndRightChooseTheirItems) {
+  struct Case { Key key; int expected; };
+  // Items 1 and 2 carry ◄ and ►; without such items the keys have none and beep.
+  const Case cases[] = {{keys::kLeft, 1}, {keys::kRight, 2}};
+  for (const auto& c : cases) {
+    MenuFixture f;
+    f.bar(4);
+    f.menu().items[1] = " \x11 ", f.menu().hotkeys[1] = 0x11;
+    f.menu().items[2] = " \x10 ", f.menu().hotkeys[2] = 0x10;
+    f.menu().sideArrowKeys = true;
+    f.mem.key(c.key);
+    commandBar(f.ctx, f.menu());
+    EXPECT_EQ(f.menu().selection, c.expected) << int(c.key[1]);
+    EXPECT_TRUE(f.menu().confirmed);
+    EXPECT_EQ(f.mem.beeps(), 0);
+  }
+  MenuFixture f;
+  f.bar(4);
+  f.menu().sideArrowKeys = true;
+  f.mem.keys({keys::kLeft, keys::kRight, keys::kEnter});
+  commandBar(f.ctx, f.menu());
+  EXPECT_EQ(f.menu().selection, 4);  // the highlight stayed
+  EXPECT_EQ(f.mem.beeps(), 2);
+}
+
 TEST(CommandBar, AltShortcutsLeaveTheBarWhenAsked) {
   struct Case { Key key; bool MenuRequest::*flag; };
   const Case cases[] = {{keys::kAltX, &MenuRequest::altX}, {keys::kAltG, &MenuRequest::altG},

@@ -1,0 +1,33 @@
+// The season list, the first screen of R and of T: the season files of DATEN, sorted,
+// the running season preselected by today's date; the chosen one is loaded and
+// checked. Each module gives it its own title, question and help topic.
+#pragma once
+#include <array>
+#include <string>
+
+#include "framework/context.h"
+#include "results/season_data.h"
+
+namespace tabulon {
+
+inline constexpr const char* kSeasonDirectory = "DATEN";
+inline constexpr const char* kSeasonFilePattern = "LIGA????.???";
+
+struct SeasonListRequest {
+  const char* title = "";  // row 5 in the normal colours, e.g. " ERGEBNISSE AUSGEBEN "
+  std::array<const char*, 4> question{};  // rows 7-10 in black on grey (UTF-8)
+  const char* helpTopic = "";             // what F1 shows while the list is open
+  // While it is set, configNumbers[8] = 1 loads the preselected season at once.
+  bool startFlag = true;
+};
+
+// Runs the screen until a season is loaded into `season` and complete (true) or the
+// user presses Esc (false). `files` holds the listed names, 1..count. A missing DATEN
+// directory fails with Error 76.
+bool selectSeasonFile(Context& ctx, const SeasonListRequest& req, SeasonData& season, LineList& files);
+
+// True when every match day has a 10-character date and every slot of the first half
+// a team; otherwise shows the alert message, waits for a key and returns false.
+bool checkSeasonComplete(Context& ctx, const SeasonData& season);
+
+}  // namespace tabulon
