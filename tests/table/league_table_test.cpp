@@ -86,7 +86,7 @@ TEST(LeagueTable, RowsCountUnderThePointsRuleAndUpToTheMatchDay) {
   EXPECT_EQ(std::vector<int>({three.plusPoints, three.minusPoints}), std::vector<int>({4, 0}));
 }
 
-std::filesystem::path shippedSeasons() { return TABULON_SHIPPED_SEASONS; }
+std::filesystem::path shippedSeasons() { return TABULON_SEASONS_DIR; }
 
 TEST(LeagueTable, Bundesliga2023LeverkusenFirstAndTheViewsAddUp) {
   SeasonData s;

@@ -1,0 +1,45 @@
+#include "table/t_program.h"
+
+#include "framework/frame.h"
+#include "framework/help_viewer.h"
+#include "platform/errors.h"
+#include "results/season_list.h"
+#include "table/table_screen.h"
+
+namespace tabulon {
+
+namespace {
+
+bool selectSeason(TableModule& m) {
+  SeasonListRequest req;
+  req.title = " TABELLE AUSGEBEN ";
+  req.question = {" Bitte wählen Sie die", " Datei, deren Tabelle", " ausgegeben werden", " soll."};
+  req.helpTopic = "tab";
+  req.startFlag = m.startFlag;
+  return selectSeasonFile(m.ctx, req, m.season, m.lineList);
+}
+
+}  // namespace
+
+ProgramOutcome runTableModule(TableModule& m) {
+  m.ctx.block.menuChoice = kTableMenuChoice;
+  try {
+    while (selectSeason(m) && showLeagueTable(m) == TableExit::Load) {
+    }
+  } catch (const Error& e) {
+    showErrorMessage(m.ctx, e.number());
+  } catch (const LeaveModule&) {
+    // The step that ended the module has told the user why.
+  }
+  return moduleNormalEnd(m.ctx);
+}
+
+ProgramOutcome runTable(Platform& platform, HandoverBlock block, const std::filesystem::path& workDir) {
+  Context ctx(platform, std::move(block), workDir);
+  bindHelpKey(ctx);
+  TableModule m(ctx);
+  if (!startGuard(ctx)) return {};
+  return runTableModule(m);
+}
+
+}  // namespace tabulon

@@ -1,0 +1,19 @@
+// Program-wide state of T: the loaded season and what the season list keeps.
+#pragma once
+#include "framework/context.h"
+#include "results/season_data.h"
+
+namespace tabulon {
+
+struct TableModule {
+  explicit TableModule(Context& c) : ctx(c) {}
+
+  Context& ctx;
+  SeasonData season;
+  LineList lineList;  // the season list's file names
+  // As in R: set until " Laden " is chosen; only while it is set does
+  // configNumbers[8] = 1 load the preselected season without asking.
+  bool startFlag = true;
+};
+
+}  // namespace tabulon

@@ -1,0 +1,160 @@
+#include "table/table_screen.h"
+
+#include <algorithm>
+#include <array>
+
+#include "framework/menus.h"
+#include "framework/print_job.h"
+#include "framework/screen.h"
+#include "results/output_screen.h"
+#include "table/league_table.h"
+#include "table/table_lines.h"
+
+namespace tabulon {
+
+namespace {
+
+constexpr int kHeadingRow = 3, kHeadingColumn = 4;
+constexpr int kHeaderRow = 4, kFirstLineRow = 5, kLineColumn = 10;
+// Team lines that fit above the raised box's bottom edge; a season of 20 teams
+// takes the screen without the box.
+constexpr int kLinesInBox = 18;
+
+enum BarItem { kPrevious = 1, kNext, kFirst, kLast, kViews, kPrint, kFile, kColours, kLoad, kMenu };
+constexpr std::array<MenuItem, 10> kBar{{
+    {" ◄ ", '\x11', ""},
+    {" ► ", '\x10', ""},
+    {" POs1 ", 'O', ""},
+    {" End ", 'E', ""},
+    {" Ansicht ", 'A', ""},
+    {" DRuck ", 'R', ""},
+    {" Datei ", 'D', ""},
+    {" 2-Farbig ", 'F', ""},
+    {" Laden ", 'L', ""},
+    {" Menü ", 'M', ""},
+}};
+constexpr std::array<int, 10> kBarColumns{4, 8, 12, 19, 25, 35, 43, 51, 62, 70};
+// Row 25, starting on ◄: the table opens after the last played match day.
+constexpr CommandBarPlace kBarPlace{25, kPrevious, true};
+
+struct TableScreen {
+  TableModule& m;
+  TableView view = TableView::Whole;
+  int upTo = 0;        // the table counts match days 1 .. upTo
+  int lastPlayed = 0;  // the last match day with a result; 0 when there is none
+  int colourMode = 1;
+
+  Context& ctx() const { return m.ctx; }
+  const SeasonData& season() const { return m.season; }
+};
+
+void drawFrame(const TableScreen& s) {
+  Context& ctx = s.ctx();
+  drawOutputFrame(ctx);
+  if (s.season().teamCount > kLinesInBox)
+    for (int row = 2; row <= 24; ++row) ctx.console().fill(row, 1, kCols, ' ', makeAttr(0, 7));
+}
+
+void drawTable(const TableScreen& s) {
+  Context& ctx = s.ctx();
+  Console& con = ctx.console();
+  const SeasonData& season = s.season();
+  const std::uint8_t text = makeAttr(0, 7);
+  // Inside the box's edges; a heading or line may be shorter than the one before.
+  auto blank = [&](int row) { con.fill(row, 2, kCols - 2, ' ', text); };
+  blank(kHeadingRow);
+  con.print(kHeadingRow, kHeadingColumn, tableHeading(season, s.upTo), text);
+  blank(kHeaderRow);
+  con.print(kHeaderRow, kLineColumn, tableColumnHeader(s.view, season.pointsRule), makeAttr(15, 7));
+  const TextColours fav = season.favouriteColour();
+  int i = 0;
+  for (const TableRow& r : leagueTable(season, s.view, s.upTo)) {
+    const int row = kFirstLineRow + i++;
+    const std::string line = tableLine(season, r);
+    blank(row);
+    con.print(row, kLineColumn, line, makeAttr(0, s.colourMode == 2 && i % 2 == 0 ? 3 : 7));
+    if (season.favouriteIndex != 0)
+      overprintName(ctx, row, kLineColumn, line, season.favouriteLongName, makeAttr(fav.foreground, fav.background));
+  }
+}
+
+void printTable(const TableScreen& s) {
+  Context& ctx = s.ctx();
+  if (!printJobStart(ctx, "TABULON Tabelle " + s.season().seasonLabel).printing()) return;
+  writeLeagueTable(printerChannel(ctx), s.season(), s.view, s.upTo);
+  printJobEnd(ctx);
+}
+
+void writeTableFile(const TableScreen& s) {
+  Context& ctx = s.ctx();
+  const std::string name = tableFileName(s.season());
+  FileChannel file(ctx.workFile(name));
+  writeLeagueTable(file, s.season(), s.view, s.upTo);
+  file.commit();
+  MessageBoxRequest box;
+  box.lines = {"Die Tabelle wurde in der", "Textdatei " + name + " ", "gespeichert. Taste ..."};
+  messageBox(ctx, box);
+}
+
+}  // namespace
+
+TableExit showLeagueTable(TableModule& m) {
+  Context& ctx = m.ctx;
+  TableScreen s{m};
+  s.lastPlayed = lastPlayedMatchDay(m.season);
+  s.upTo = s.lastPlayed;
+  s.colourMode = configuredColourMode(ctx);
+  drawFrame(s);
+  drawTable(s);
+  for (;;) {
+    switch (outputCommandBar(ctx, kBar, kBarColumns, kColours, s.colourMode, kBarPlace)) {
+      case 0:
+      case kMenu:
+        return TableExit::Leave;
+      case kLoad:
+        m.startFlag = false;
+        return TableExit::Load;
+      case kPrevious:
+        if (s.upTo <= 1) {
+          warningBeep(ctx);
+          continue;
+        }
+        --s.upTo;
+        break;
+      case kNext:
+        if (s.upTo >= s.lastPlayed) {
+          warningBeep(ctx);
+          continue;
+        }
+        ++s.upTo;
+        break;
+      case kFirst:
+        s.upTo = std::min(1, s.lastPlayed);
+        break;
+      case kLast:
+        s.upTo = s.lastPlayed;
+        break;
+      case kViews: {
+        // Just above the command bar, on the view shown.
+        const int view = popupChoice(ctx, tableViewItems(), 17, 26, static_cast<int>(s.view));
+        if (view == 0) continue;
+        s.view = static_cast<TableView>(view);
+        break;
+      }
+      case kPrint:
+        printTable(s);
+        continue;
+      case kFile:
+        writeTableFile(s);
+        continue;
+      case kColours:
+        s.colourMode = toggledColourMode(s.colourMode);
+        break;
+      default:
+        continue;
+    }
+    drawTable(s);
+  }
+}
+
+}  // namespace tabulon

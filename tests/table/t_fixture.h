@@ -1,0 +1,95 @@
+// T on the in-memory platform: R's fixture (season files in DATEN of a temporary
+// program directory, a fixed date, colours and printer) with T's module in place of
+// R's, started as TABULON starts it with TABELLE.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "results/r_fixture.h"
+#include "results/season_model.h"
+#include "table/t_program.h"
+
+namespace tabulon::test {
+
+// Four clubs, match days 1 to 4 played (1-2 3-4 | 3-1 4-2 | 1-4 2-3 | 2-1 4-3 ...):
+// after them Dortmund 8 points, Bayern 7, Köln 4, Hamburg 2.
+inline SeasonText fourClubs(int pointsRule = 3) {
+  SeasonText s = fourTeams();
+  s.pointsRule = pointsRule;
+  s.longNames = {"FC Bayern München   ", "Borussia Dortmund   ", "1. FC Köln          ", "Hamburger SV        "};
+  for (std::string& name : s.longNames) name = cp437::fromUtf8(name);
+  s.results[0][1] = "2:2", s.results[2][3] = "1:0";  // match day 1
+  s.results[2][0] = "0:3", s.results[3][1] = "1:1";  // 2
+  s.results[0][3] = "4:0", s.results[1][2] = "2:1";  // 3
+  s.results[1][0] = "1:0", s.results[3][2] = "0:0";  // 4
+  return s;
+}
+
+struct TFixture : RFixture {
+  TFixture() {
+    ctx.block.menuChoice = 3;
+    ctx.block.moduleCode = 3100;
+    ctx.block.helpTopic = "tab";
+  }
+  TableModule table{ctx};
+
+  // The table's heading from "Tabelle" on, "" when the table is not on screen.
+  std::string heading() const {
+    const std::string h = row(3, 49, 77);
+    return h.rfind("Tabelle", 0) == 0 ? h.substr(0, h.find_last_not_of(' ') + 1) : "";
+  }
+  // Team lines 1..n: rank and name, e.g. " 1.  Borussia Dortmund".
+  std::vector<std::string> ranks(int n = 4) const {
+    std::vector<std::string> out;
+    for (int i = 1; i <= n; ++i) {
+      const std::string r = row(4 + i, 11, 35);
+      out.push_back(r.substr(0, r.find_last_not_of(' ') + 1));
+    }
+    return out;
+  }
+  // What the user waits at: "box <its lines>", "quality", "feed", "views", "table
+  // <heading>" or "list <entry>".
+  std::string seen() const {
+    for (const char* box : {"1e", "4f"})
+      if (attrs(12, 40, 40) == box && attrs(16, 40, 40) == box) {
+        int l = 40, r = 40;
+        while (attrs(13, l - 1, l - 1) == box) --l;
+        while (attrs(13, r + 1, r + 1) == box) ++r;
+        auto trimmed = [](std::string t) { return t.substr(0, t.find_last_not_of(' ') + 1); };
+        return "box " + trimmed(row(13, l + 1, r)) + "|" + trimmed(row(14, l + 1, r)) + "|" + trimmed(row(15, l + 1, r));
+      }
+    if (row(9, 27, 55) == " Schriftqualität Near Letter ") return "quality";
+    if (row(13, 27, 47) == " Seitenvorschub      ") return "feed";
+    if (row(18, 26, 41) == " Gesamte Saison ") return "views";
+    if (!heading().empty()) return "table " + heading();
+    return "list " + std::to_string(highlighted());
+  }
+  // seen() at every wait for input, repeats dropped, while T runs.
+  std::vector<std::string> trace() {
+    std::vector<std::string> out;
+    mem.onInput = [&] {
+      std::string now = seen();
+      if (out.empty() || out.back() != now) out.push_back(now);
+    };
+    run();
+    mem.onInput = {};
+    return out;
+  }
+
+  // Runs T. The switch it ends with, or nullopt when it waited for more input.
+  std::optional<SwitchRequested> run() {
+    try {
+      runTableModule(table);
+    } catch (const SwitchRequested& s) {
+      return s;
+    } catch (const ScriptExhausted&) {
+      return std::nullopt;
+    }
+    ADD_FAILURE() << "T ended without a switch";
+    return std::nullopt;
+  }
+};
+
+}  // namespace tabulon::test

@@ -1,0 +1,214 @@
+#include "table/table_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "support/golden_file.h"
+#include "support/golden_screen.h"
+#include "table/league_table.h"
+#include "table/t_fixture.h"
+#include "table/table_lines.h"
+
+namespace tabulon {
+namespace {
+
+using test::TFixture;
+namespace k = keys;
+
+// T with the season LIGA1995.BL1 loaded from the list and the list colour mode of
+// KONFIG.DAT entry 11.
+struct TableFixture : TFixture {
+  explicit TableFixture(test::SeasonText text = test::fourClubs(), int colourMode = 1) {
+    ctx.block.configNumbers[11] = static_cast<std::int16_t>(colourMode);
+    season("LIGA1995.BL1", text);
+    usePrinter();
+    mem.key(k::kEnter);
+  }
+  std::string barItem(int col, int width) const { return row(25, col, col + width - 1); }
+};
+
+std::string repeated(const std::string& attr, int n) {
+  std::string out = attr;
+  for (int i = 1; i < n; ++i) out += " " + attr;
+  return out;
+}
+
+TEST(TableScreen, ShowsTheTableAfterTheLastPlayedMatchDayWithTheFavouriteInItsColours) {
+  TableFixture f(test::eighteenWithFavourite(), 2);
+  EXPECT_FALSE(f.run());
+  EXPECT_TRUE(test::matchesGoldenScreen(f.mem.console, "t_table"));
+  EXPECT_EQ(f.heading(), "Tabelle nach dem 33. Spieltag");  // the last with a result
+  EXPECT_EQ(f.row(4, 10, 70), " Pl.  Gesamte Saison       Sp.  gw ue vl    Tore  Diff.  Pkt.");
+  EXPECT_EQ(f.attrs(4, 11, 11), "7f");
+  // Lines 1, 3, 5, ... grey, 2, 4, ... cyan; team 5, the favourite, yellow on red.
+  EXPECT_EQ(f.attrs(5, 12, 12) + " " + f.attrs(6, 12, 12) + " " + f.attrs(7, 12, 12), "70 30 70");
+  int favourites = 0;
+  for (int r = 5; r <= 22; ++r) {
+    if (f.row(r, 16, 22) != "Team 5 ") continue;
+    ++favourites;
+    EXPECT_EQ(f.attrs(r, 16, 35), repeated("4e", 20));
+  }
+  EXPECT_EQ(favourites, 1);
+  EXPECT_EQ(f.barItem(4, 72), "[◄]  ►   POs1   End   Ansicht   DRuck   Datei   1-Farbig   Laden   Menü ");
+  EXPECT_EQ(f.ctx.block.helpTopic, "tab");
+  EXPECT_EQ(f.mem.beeps(), 0);
+}
+
+TEST(TableScreen, TheCursorKeysAndTheBarStepBetweenMatchDayOneAndTheLastPlayed) {
+  TableFixture f;
+  // Match days 5 and 6 have dates but no result yet: the table starts after 4.
+  f.mem.keys({k::kRight, k::kLeft, "o", k::kLeft, k::kEnd});
+  f.mem.click(25, 5);  // ◄
+  const auto seen = f.trace();
+  EXPECT_EQ(seen, (std::vector<std::string>{"list 1", "table Tabelle nach dem  4. Spieltag",
+                                            "table Tabelle nach dem  3. Spieltag",
+                                            "table Tabelle nach dem  1. Spieltag",
+                                            "table Tabelle nach dem  4. Spieltag",
+                                            "table Tabelle nach dem  3. Spieltag"}));
+  EXPECT_EQ(f.mem.beeps(), 2);  // ► after the last played, ◄ at match day 1
+  EXPECT_EQ(f.barItem(4, 3), "[◄]");
+}
+
+TEST(TableScreen, AfterMatchDayOneTheMutualMatchSeparatesTheTeamsLevelOnEverythingElse) {
+  TableFixture f;
+  f.mem.key("o");
+  EXPECT_FALSE(f.run());
+  EXPECT_EQ(f.heading(), "Tabelle nach dem  1. Spieltag");
+  // Köln won 1:0; Bayern and Dortmund drew 2:2 in Munich: Dortmund scored away.
+  EXPECT_EQ(f.ranks(), (std::vector<std::string>{" 1.  1. FC Köln", " 2.  Borussia Dortmund", " 3.  FC Bayern München",
+                                                 " 4.  Hamburger SV"}));
+  EXPECT_EQ(f.row(6, 11, 70), " 2.  Borussia Dortmund      1   0  1  0    2:  2     0     1");
+}
+
+TEST(TableScreen, TheViewsPopUpChoosesWhichMatchesCount) {
+  struct Case {
+    Key key;
+    std::string label;
+    std::vector<std::string> ranks;
+    std::string first;  // line 1 from the matches on
+  };
+  const std::vector<Case> cases = {
+      {"h", "Heimspiele    ", {" 1.  Borussia Dortmund", " 2.  FC Bayern München", " 3.  1. FC Köln", " 4.  Hamburger SV"},
+       " 2   2  0  0    3:  1    +2     6"},
+      {"a", "Auswärtsspiele", {" 1.  FC Bayern München", " 2.  Borussia Dortmund", " 3.  1. FC Köln", " 4.  Hamburger SV"},
+       " 2   1  0  1    3:  1    +2     3"},
+      // Match days 1 to 3 only, then match day 4 only: Köln and Hamburg drew 0:0 in
+      // Hamburg and are level on everything.
+      {"v", "Vorrunde      ", {" 1.  FC Bayern München", " 2.  Borussia Dortmund", " 3.  1. FC Köln", " 4.  Hamburger SV"},
+       " 3   2  1  0    9:  2    +7     7"},
+      {"r", "Rückrunde     ", {" 1.  Borussia Dortmund", " 2.  1. FC Köln", " 2.  Hamburger SV", " 4.  FC Bayern München"},
+       " 1   1  0  0    1:  0    +1     3"},
+  };
+  for (const auto& c : cases) {
+    TableFixture f;
+    f.mem.keys({"a", c.key});
+    EXPECT_FALSE(f.run());
+    EXPECT_EQ(f.row(4, 16, 29), c.label) << c.key;
+    EXPECT_EQ(f.ranks(), c.ranks) << c.key;
+    EXPECT_EQ(f.row(5, 38, 70), c.first) << c.key;
+    EXPECT_EQ(f.heading(), "Tabelle nach dem  4. Spieltag") << c.key;
+    EXPECT_EQ(f.ctx.block.windowDepth, -1) << c.key;  // the pop-up put back what it covered
+  }
+  // Esc in the pop-up keeps the view; the pop-up opens on the view shown.
+  TableFixture f;
+  f.mem.keys({"a", "h", "a", k::kDown, k::kEsc});
+  std::string lit;
+  f.mem.onInput = [&] {
+    if (f.seen() == "views") lit = f.attrs(19, 30, 30);
+  };
+  EXPECT_FALSE(f.run());
+  EXPECT_EQ(f.row(4, 16, 29), "Heimspiele    ");
+  EXPECT_EQ(f.seen(), "table Tabelle nach dem  4. Spieltag");
+  EXPECT_EQ(lit, "17");  // Heimspiele lit at first, then the Down moved on
+}
+
+TEST(TableScreen, DateiWritesTheTablFileWholeAndNamesIt) {
+  TableFixture f;
+  f.dir.write("TABL1995.BL1", std::string(5000, 'x'));  // an older, longer file
+  f.mem.keys({"d", "x"});
+  const auto seen = f.trace();
+  EXPECT_EQ(seen, (std::vector<std::string>{"list 1", "table Tabelle nach dem  4. Spieltag",
+                                            "box Die Tabelle wurde in der|Textdatei TABL1995.BL1|gespeichert. Taste ...",
+                                            "table Tabelle nach dem  4. Spieltag"}));
+  EXPECT_TRUE(test::matchesGoldenFile(f.dir.read("TABL1995.BL1"), "table_four.tabl"));
+  EXPECT_TRUE(f.mem.printer.jobs.empty());
+  EXPECT_EQ(f.barItem(43, 7), "[Datei]");
+}
+
+TEST(TableScreen, DRuckPrintsTheSameLinesAsTheFile) {
+  TableFixture f;
+  f.mem.keys({"d", "x", k::kLeft, "r", "n", "k"});
+  const auto seen = f.trace();
+  EXPECT_EQ(seen.back(), "table Tabelle nach dem  3. Spieltag");
+  ASSERT_EQ(f.mem.printer.jobs.size(), 1u);
+  EXPECT_EQ(f.mem.printer.jobs[0].title, "TABULON Tabelle 1995/1996");
+  const std::string start = test::RFixture::printerSequence(1) + test::RFixture::printerSequence(21) +
+                            test::RFixture::printerSequence(19) + "\r\n";
+  std::string lines;
+  for (const std::string& line : leagueTableLines(f.table.season, TableView::Whole, 3)) lines += line + "\r\n";
+  EXPECT_EQ(f.mem.printer.jobs[0].bytes, start + lines);
+  EXPECT_TRUE(f.mem.printer.jobs[0].closed);
+  EXPECT_EQ(f.barItem(35, 7), "[DRuck]");
+}
+
+TEST(TableScreen, TheColourToggleAlternatesTheLines) {
+  TableFixture f;
+  f.mem.keys({"f", "f"});
+  std::vector<std::string> seen;
+  f.mem.onInput = [&] {
+    const std::string now = f.attrs(5, 12, 12) + " " + f.attrs(6, 12, 12) + " " + f.attrs(7, 12, 12) + " " +
+                            f.attrs(8, 12, 12) + " " + f.barItem(51, 10);
+    if (f.seen() != "list 1" && (seen.empty() || seen.back() != now)) seen.push_back(now);
+  };
+  EXPECT_FALSE(f.run());
+  EXPECT_EQ(seen, (std::vector<std::string>{"70 70 70 70  2-Farbig ", "70 30 70 30 [1-Farbig]", "70 70 70 70 [2-Farbig]"}));
+}
+
+TEST(TableScreen, ASeasonWithoutAnyResultShowsZerosAndStepsNowhere) {
+  TableFixture f(test::fourTeams());
+  f.mem.keys({k::kLeft, k::kRight, "o", "e"});
+  EXPECT_FALSE(f.run());
+  EXPECT_EQ(f.heading(), "Tabelle vor dem  1. Spieltag");
+  for (int t = 1; t <= 4; ++t)
+    EXPECT_EQ(f.row(4 + t, 11, 70), " 1.  Team " + std::to_string(t) + "                 0   0  0  0    0:  0     0     0");
+  EXPECT_EQ(f.mem.beeps(), 2);
+}
+
+TEST(TableScreen, TheDemoSeason2025ShowsTheTableAfterItsLastPlayedMatchDay) {
+  TFixture f;
+  f.dir.write("DATEN/LIGA2025.BL1", [] {
+    std::ifstream in(std::string(TABULON_SEASONS_DIR) + "/LIGA2025.BL1", std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }());
+  f.mem.key(k::kEnter);
+  EXPECT_FALSE(f.run());
+  const SeasonData& s = f.table.season;
+  const int last = lastPlayedMatchDay(s);
+  ASSERT_GT(last, 0);
+  ASSERT_LT(last, s.matchDayCount());  // partly played
+  char expected[40];
+  std::snprintf(expected, sizeof expected, "Tabelle nach dem %2d. Spieltag", last);
+  EXPECT_EQ(f.heading(), expected);
+  EXPECT_EQ(f.row(3, 4, 45), "1. Fußball - Bundesliga   Saison 2025/2026");
+  EXPECT_EQ(f.mem.beeps(), 0);
+  int played = 0;
+  for (int i = 1; i <= 18; ++i) played += std::stoi(f.row(4 + i, 36, 38));
+  EXPECT_GT(played, 0);
+  // Every match counted once for each side: an even sum.
+  EXPECT_EQ(played % 2, 0);
+}
+
+TEST(TableScreen, TwentyTeamsFillTheRowsDownTo24WithoutTheBox) {
+  TableFixture f(test::roundRobin(20));
+  EXPECT_FALSE(f.run());
+  for (int r = 5; r <= 24; ++r) EXPECT_EQ(f.row(r, 16, 20), "Team ") << r;
+  EXPECT_EQ(f.row(2, 1, 1) + f.row(24, 1, 1), "  ");
+  EXPECT_EQ(f.attrs(2, 1, 1), "70");
+  EXPECT_EQ(f.row(4, 11, 13), "Pl.");
+}
+
+}  // namespace
+}  // namespace tabulon
