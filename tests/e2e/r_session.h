@@ -1,0 +1,32 @@
+// R on a real terminal for the output-function tests: TABULON started in a private
+// copy of the demo directory, Alt+A, a season loaded, R's output menu on screen.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "demo_dir.h"
+#include "pty_terminal.h"
+
+namespace tabulon::e2e {
+
+// `today` picks the preselected season (its starting year); `env` goes to the
+// programs on top of that.
+inline void toOutputMenu(PtyTerminal& t, const DemoDir& dir, const char* today,
+                         std::vector<std::pair<std::string, std::string>> env = {}) {
+  PtyTerminal::Options o = dir.options();
+  o.env = std::move(env);
+  o.env.emplace_back("TABULON_TODAY", today);
+  t.start(binPath("TABULON"), o);
+  toMainMenu(t);
+  if (::testing::Test::HasFatalFailure()) return;
+  t.send(keys::alt('a'));
+  ASSERT_TRUE(t.waitForText(5, 8, " ERGEBNISSE AUSGEBEN ")) << t.screenDump();
+  ASSERT_TRUE(t.waitForText(5, 32, "LIGA")) << t.screenDump();
+  t.send(keys::Enter);
+  ASSERT_TRUE(t.waitForText(8, 39, " Ergebnis-Matrix ")) << t.screenDump();
+}
+
+}  // namespace tabulon::e2e
