@@ -13,13 +13,15 @@
 namespace tabulon::e2e {
 
 // `today` picks the preselected season (its starting year); `env` goes to the
-// programs on top of that.
+// programs on top of that. `before` receives the terminal settings as TABULON found
+// them.
 inline void toOutputMenu(PtyTerminal& t, const DemoDir& dir, const char* today,
-                         std::vector<std::pair<std::string, std::string>> env = {}) {
+                         std::vector<std::pair<std::string, std::string>> env = {}, termios* before = nullptr) {
   PtyTerminal::Options o = dir.options();
   o.env = std::move(env);
   o.env.emplace_back("TABULON_TODAY", today);
-  t.start(binPath("TABULON"), o);
+  const termios found = t.start(binPath("TABULON"), o);
+  if (before) *before = found;
   toMainMenu(t);
   if (::testing::Test::HasFatalFailure()) return;
   t.send(keys::alt('a'));
