@@ -1,5 +1,6 @@
 #include "results/results_matrix.h"
 
+#include <span>
 #include <vector>
 
 #include "framework/menus.h"
@@ -25,6 +26,20 @@ constexpr MenuItem kModes[] = {{" Nur Ergebnisse           ", 'N', ""},
                                {" Nur Spieltage            ", 'S', ""},
                                {" Ergebnisse Und Spieltage ", 'U', ""}};
 constexpr MenuItem kTargets[] = {{" Ausgabe auf DRucker ", 'R', ""}, {" Ausgabe in Datei    ", 'D', ""}};
+
+// Both choices of the matrix: item 1 highlighted, the covered area saved and, after
+// Esc, put back. Returns the choice, 0 for Esc.
+int choose(Context& ctx, std::span<const MenuItem> items, int topRow, int itemColumn) {
+  MenuRequest req;
+  setMenuItems(req, items);
+  req.topRow = topRow;
+  req.itemColumn = itemColumn;
+  req.selection = 1;
+  req.saveUnder = true;
+  req.restoreOnEsc = true;
+  popupMenu(ctx, req);
+  return req.selection;
+}
 
 std::vector<std::string> storedLines(const ResultsModule& m) {
   std::vector<std::string> lines;
@@ -94,17 +109,10 @@ void saveMatrixFile(ResultsModule& m) {
 // " DRuck ": printer or file. False after Esc (back to the output menu).
 bool output(ResultsModule& m, const MatrixView& view) {
   Context& ctx = m.ctx;
-  MenuRequest target;
-  setMenuItems(target, kTargets);
-  target.topRow = 18;
-  target.itemColumn = 50;
-  target.selection = 1;
-  target.saveUnder = true;
-  target.restoreOnEsc = true;
-  popupMenu(ctx, target);
-  if (target.selection == 0) return false;
+  const int target = choose(ctx, kTargets, 18, 50);
+  if (target == 0) return false;
   restoreArea(ctx);
-  if (target.selection == 2) {
+  if (target == 2) {
     saveMatrixFile(m);
     return true;
   }
@@ -159,15 +167,7 @@ OutputExit resultsMatrix(ResultsModule& m) {
   MatrixView view = MatrixView::initial(matrix::kResults);
   for (;;) {
     ctx.block.windowDepth = 0;
-    MenuRequest modes;
-    setMenuItems(modes, kModes);
-    modes.topRow = 14;
-    modes.itemColumn = 46;
-    modes.selection = 1;
-    modes.saveUnder = true;
-    modes.restoreOnEsc = true;
-    popupMenu(ctx, modes);
-    const int mode = modes.selection;
+    const int mode = choose(ctx, kModes, 14, 46);
     if (mode == 0) return OutputExit::Menu;
     if (mode == m.matrixMode) {
       restoreArea(ctx);  // the matrix shows as it was

@@ -86,9 +86,8 @@ TEST(E2eMatrix, TwentyTeamsScrollThroughEveryViewAndBeepPastTheEnds) {
   PtyTerminal t;
   toOutputMenu(t, dir, "1992-03-15");
   if (HasFatalFailure()) return;
-  t.send("e");
-  ASSERT_TRUE(t.waitForText(15, 46, " Nur Ergebnisse           ")) << t.screenDump();
-  t.send("u");
+  toMatrix(t, "u");
+  if (HasFatalFailure()) return;
   const std::vector<std::string> lines = expectedLines(dir, "LIGA1991.BL1", 3);
   expectMatrix(t, lines, 1, 6, "start");
   struct Step {

@@ -51,10 +51,15 @@ void printerDevice(const DemoDir& dir, const std::string& device) {
 }
 
 // From the matrix's command bar: " DRuck ", " Ausgabe auf DRucker ".
-void toQualityChoice(PtyTerminal& t) {
+void choosePrinter(PtyTerminal& t) {
   t.send("r");
   ASSERT_TRUE(t.waitForText(19, 50, " Ausgabe auf DRucker ")) << t.screenDump();
   t.send("r");
+}
+
+void toQualityChoice(PtyTerminal& t) {
+  choosePrinter(t);
+  if (::testing::Test::HasFatalFailure()) return;
   ASSERT_TRUE(t.waitForText(9, 27, " Schriftqualität Near Letter ")) << t.screenDump();
 }
 
@@ -82,10 +87,8 @@ TEST(E2ePrinting, TheDemoPrintsIntoAFileStartSequenceOnceAgainAfterAFailedCheck)
   PtyTerminal t;
   toOutputMenu(t, dir, "2024-03-15");
   if (HasFatalFailure()) return;
-  t.send("e");
-  ASSERT_TRUE(t.waitForText(15, 46, " Nur Ergebnisse           ")) << t.screenDump();
-  t.send("n");
-  ASSERT_TRUE(t.waitForText(25, 3, " X ")) << t.screenDump();
+  toMatrix(t, "n");
+  if (::testing::Test::HasFatalFailure()) return;
 
   // The first job after the start: sequences 1 and 21, the quality (Near Letter) and
   // CR LF, then 3 rules and 23 lines of 77 characters.
@@ -107,9 +110,7 @@ TEST(E2ePrinting, TheDemoPrintsIntoAFileStartSequenceOnceAgainAfterAFailedCheck)
   // A folder where the file should be: not ready, the message, nothing sent.
   fs::rename(printer, dir.path / "GESICHERT.PRN");
   fs::create_directory(printer);
-  t.send("r");
-  ASSERT_TRUE(t.waitForText(19, 50, " Ausgabe auf DRucker ")) << t.screenDump();
-  t.send("r");
+  choosePrinter(t);
   ASSERT_TRUE(t.waitForScreenText("FEHLER ! BITTE DRUCKER PRÜFEN")) << t.screenDump();
   t.send(" ");
   ASSERT_TRUE(t.waitFor([&] { return t.screenDump().find("FEHLER !") == std::string::npos; })) << t.screenDump();
@@ -143,13 +144,9 @@ TEST(E2ePrinting, ADamagedControlFileShowsRow25AndRGoesBackToTabulonWithTheTermi
   termios before{};
   toOutputMenu(t, dir, "2024-03-15", {}, &before);
   if (HasFatalFailure()) return;
-  t.send("e");
-  ASSERT_TRUE(t.waitForText(15, 46, " Nur Ergebnisse           ")) << t.screenDump();
-  t.send("n");
-  ASSERT_TRUE(t.waitForText(25, 3, " X ")) << t.screenDump();
-  t.send("r");
-  ASSERT_TRUE(t.waitForText(19, 50, " Ausgabe auf DRucker ")) << t.screenDump();
-  t.send("r");
+  toMatrix(t, "n");
+  if (::testing::Test::HasFatalFailure()) return;
+  choosePrinter(t);
   ASSERT_TRUE(t.waitForText(25, 12, " DRUCKER-DATEI [DRUCKER.STR] NICHT GEFUNDEN ! Taste ... ")) << t.screenDump();
   EXPECT_EQ(t.cellColours(25, 12), (CellColours{15, 4}));
   t.send(" ");
@@ -168,10 +165,8 @@ TEST(E2ePrinting, ADamagedControlFileShowsRow25AndRGoesBackToTabulonWithTheTermi
 void printOnce(PtyTerminal& t, const DemoDir& dir, std::vector<std::pair<std::string, std::string>> env) {
   toOutputMenu(t, dir, "2024-03-15", std::move(env));
   if (::testing::Test::HasFatalFailure()) return;
-  t.send("e");
-  ASSERT_TRUE(t.waitForText(15, 46, " Nur Ergebnisse           ")) << t.screenDump();
-  t.send("u");
-  ASSERT_TRUE(t.waitForText(25, 3, " X ")) << t.screenDump();
+  toMatrix(t, "u");
+  if (::testing::Test::HasFatalFailure()) return;
   printMatrix(t, "n", "s");
 }
 
@@ -199,9 +194,7 @@ TEST(E2ePrinting, ThroughCupsTheQueueGetsTheBytesOfTheFileDestinationAndAStopped
   EXPECT_TRUE(cups.waitForPrinted(bytes)) << cups.printed().size() << " of " << bytes.size() << " bytes\n" << cups.log();
 
   ASSERT_TRUE(cups.stopQueue());
-  t.send("r");
-  ASSERT_TRUE(t.waitForText(19, 50, " Ausgabe auf DRucker ")) << t.screenDump();
-  t.send("r");
+  choosePrinter(t);
   ASSERT_TRUE(t.waitForScreenText("FEHLER ! BITTE DRUCKER PRÜFEN")) << t.screenDump();
   EXPECT_TRUE(t.waitForScreenText("UND NEU VERSUCHEN !"));
   t.send(" ");

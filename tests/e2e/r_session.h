@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,15 @@ inline void toOutputMenu(PtyTerminal& t, const DemoDir& dir, const char* today,
   ASSERT_TRUE(t.waitForText(5, 32, "LIGA")) << t.screenDump();
   t.send(keys::Enter);
   ASSERT_TRUE(t.waitForText(8, 39, " Ergebnis-Matrix ")) << t.screenDump();
+}
+
+// From the output menu into the results matrix in the mode of `modeKey` ("n", "s",
+// "u"), until its command bar is there.
+inline void toMatrix(PtyTerminal& t, std::string_view modeKey) {
+  t.send("e");
+  ASSERT_TRUE(t.waitForText(15, 46, " Nur Ergebnisse           ")) << t.screenDump();
+  t.send(modeKey);
+  ASSERT_TRUE(t.waitForText(25, 60, "Neu")) << t.screenDump();
 }
 
 }  // namespace tabulon::e2e

@@ -10,6 +10,7 @@
 #include "results/matrix_lines.h"
 #include "results/matrix_seasons.h"
 #include "results/r_fixture.h"
+#include "support/control_file.h"
 #include "support/golden_file.h"
 #include "support/golden_screen.h"
 
@@ -18,17 +19,8 @@ namespace {
 
 namespace k = keys;
 
-// A control file whose sequence k is the two bytes 'A' + k - 1 and k.
-std::string controlFile() {
-  std::string f = "Steuerdatei\r\n";
-  for (int s = 1; s <= 23; ++s) {
-    char line[32];
-    std::snprintf(line, sizeof line, " %03d,%03d,*Folge %d\r\n", 'A' + s - 1, s, s);
-    f += line;
-  }
-  return f;
-}
-std::string sequence(int s) { return {static_cast<char>('A' + s - 1), static_cast<char>(s)}; }
+using test::controlFile;
+using test::sequence;
 
 struct MatrixFixture : test::RFixture {
   MatrixFixture() {
