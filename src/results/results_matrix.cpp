@@ -6,13 +6,10 @@
 #include "framework/menus.h"
 #include "framework/print_job.h"
 #include "framework/screen.h"
-#include "platform/cp437.h"
 #include "results/matrix_lines.h"
 #include "results/matrix_view.h"
 
 namespace tabulon {
-
-using cp437::operator""_cp;
 
 namespace {
 
@@ -133,13 +130,12 @@ BarExit commands(ResultsModule& m, MatrixView& view) {
   for (;;) {
     MenuRequest bar;
     prepareBar(bar, view, scrolls);
-    // Opens on the item chosen last; the first time on cursor down, or on the stripes
-    // where the arrows are disabled.
+    // Opens on the item chosen last (the bar keeps it in the program's menu memory);
+    // the first time on cursor down, or on the stripes where the arrows are disabled.
     bar.selection = ctx.menuMemory.lastSelection;
     if (bar.selection == 0) bar.selection = scrolls ? item::kDown : item::kRows;
     commandBar(ctx, bar);
     if (bar.selection == 0) return BarExit::Menu;  // Esc
-    ctx.menuMemory.lastSelection = bar.selection;
     bool moved = true;
     switch (bar.selection) {
       case item::kLeft: moved = view.left(); break;
@@ -152,6 +148,7 @@ BarExit commands(ResultsModule& m, MatrixView& view) {
         if (!output(m, view)) return BarExit::Menu;
         continue;
       case item::kNew: return BarExit::NewMode;
+      case item::kMenu:
       default: return BarExit::Menu;
     }
     // At an end: the beep, and the bar again over the unchanged matrix.
