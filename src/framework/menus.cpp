@@ -266,8 +266,16 @@ void commandBar(Context& ctx, MenuRequest& req) {
       }
       pointerOff(ctx);
       const Key key = barTranslation(*read);
+      auto refused = [&] {
+        if (!req.disabled[static_cast<std::size_t>(req.selection)]) return false;
+        drawBar(ctx, req, n);
+        warningBeep(ctx);
+        pointerOn(ctx);
+        return true;
+      };
       if (int i = hotkeyMatch(req, n, key)) {
         req.selection = i;
+        if (refused()) continue;
         done = req.confirmed = true;
         break;
       }
@@ -291,6 +299,7 @@ void commandBar(Context& ctx, MenuRequest& req) {
         }
       }
       if (key == keys::kEnter) {
+        if (refused()) continue;
         done = req.confirmed = true;
         break;
       }
