@@ -247,7 +247,7 @@ void bindHelpKey(Context& ctx) {
 void showHelp(Context& ctx) {
   // The topic is looked up before anything changes, so a failure leaves the
   // interrupted screen and F1 as they were for the error handler.
-  std::string bytes = readFileWhole(ctx.screenFile(kHelpFile));
+  std::string bytes = readFileWhole(ctx.screenFile(kHelpFile), kMaxHelpFileBytes);
   const auto topic = findHelpTopic(bytes, ctx.block.helpTopic);
   if (!topic) throw Error(errc::kIndexOutOfRange, "help topic " + ctx.block.helpTopic);
 

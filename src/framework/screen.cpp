@@ -133,7 +133,8 @@ void saveRowsToFile(Context& ctx, const std::filesystem::path& file, int fromRow
 }
 
 void loadRowsFromFile(Context& ctx, const std::filesystem::path& file) {
-  std::string bytes = readFileWhole(file);
+  // Two bytes of row numbers, then two bytes a cell of each row.
+  std::string bytes = readFileWhole(file, 2 + kRows * kCols * 2);
   if (bytes.size() < 2) throw Error(errc::kInputPastEnd, file.string());
   int from = static_cast<unsigned char>(bytes[0]), to = static_cast<unsigned char>(bytes[1]);
   if (from < 1 || to < from || to > 99 ||

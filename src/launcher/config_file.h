@@ -1,5 +1,6 @@
 // KONFIG.DAT: the configuration the launcher loads into the hand-over block once a run.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,8 @@
 namespace tabulon {
 
 inline constexpr const char* kConfigFile = "KONFIG.DAT";
+// Eleven entries of 255 characters take some 3 KB; anything beyond this is no KONFIG.DAT.
+inline constexpr std::size_t kMaxConfigBytes = 64 * 1024;
 
 struct ConfigFault {
   int errorNumber = 0;  // 0: no fault

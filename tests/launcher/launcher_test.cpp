@@ -2,6 +2,9 @@
 // switch, a configuration it cannot use, and the shutdown.
 #include "launcher/launcher.h"
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <optional>
 
 #include "framework/input.h"
@@ -199,6 +202,63 @@ TEST(LauncherStart, UnusableConfigurationIsReportedAndEndsTheLauncher) {
     // Ended on a screen cleared in the colours the launcher found.
     for (int row = 1; row <= kRows; ++row) EXPECT_EQ(r.row(row), std::string(80, ' ')) << row;
     EXPECT_EQ(r.attrs(13, 39, 40), "1e 1e");
+  }
+}
+
+// A file of the system's that is a folder, a FIFO or a device: KONFIG.DAT and the help
+// file give their numbered message, the background picture the plain pattern.
+TEST(LauncherStart, FilesThatAreNoFilesNeverBlockOrRunOn) {
+  using Make = std::function<void(const std::filesystem::path&)>;
+  const std::pair<const char*, Make> kinds[] = {
+      {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+      {"FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"link to /dev/zero", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+  };
+  for (const auto& [kind, make] : kinds) {
+    SCOPED_TRACE(kind);
+    {
+      LauncherRun r;
+      make(r.dir.path() / "KONFIG.DAT");
+      r.record();
+      r.mem.key("x");
+      r.mem.pause(1s);
+      r.mem.key("y");
+      ProgramOutcome out = r.launch();
+      EXPECT_TRUE(r.everShown("FEHLER NR.  75"));
+      EXPECT_EQ(out.status, 1);
+      EXPECT_NE(out.message.find("KONFIG.DAT: nicht lesbar"), std::string::npos) << out.message;
+    }
+    {
+      HandoverBlock b = test::launcherBlock();
+      b.configNumbers[9] = 1;  // the background picture, please
+      LauncherRun r(b);
+      make(r.dir.path() / "HINTERGR.BLD");
+      r.mem.pause(1ms);
+      r.mem.key(keys::kAltX);
+      r.record();
+      EXPECT_EQ(r.launch().status, 0);
+      ASSERT_FALSE(r.seen.empty());
+      std::string pattern;
+      for (int col = 1; col <= kCols; ++col) pattern += "▒";
+      EXPECT_EQ(test::rowText(r.seen.front().screen, 12), pattern);
+      EXPECT_FALSE(r.everShown("FEHLER"));
+    }
+    {
+      HandoverBlock b = test::launcherBlock();
+      b.configTexts[4] = "SCR/";
+      LauncherRun r(b);
+      std::filesystem::create_directory(r.dir.path() / "SCR");
+      make(r.dir.path() / "SCR" / "TABULON.DOK");
+      r.record();
+      r.mem.pause(1ms);
+      r.mem.key(keys::kF1);
+      r.mem.pause(1s);
+      r.mem.key("x");
+      r.mem.pause(1s);
+      r.mem.key(keys::kAltX);
+      EXPECT_EQ(r.launch().status, 0);
+      EXPECT_TRUE(r.everShown("FEHLER NR.  75"));
+    }
   }
 }
 

@@ -1,0 +1,99 @@
+#include "platform/file_io.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/errors.h"
+#include "platform/fd_io.h"
+#include "platform/temporary_files.h"
+
+namespace tabulon {
+namespace {
+
+struct FdCloser {
+  int fd;
+  ~FdCloser() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+[[noreturn]] void fail(int number, const std::filesystem::path& file, const char* why = nullptr) {
+  throw Error(number, why ? file.string() + ": " + why : file.string());
+}
+
+// A new file beside `file` under a name nobody else uses, created as every program
+// creates files (0666, the umask takes its part).
+int createBeside(const std::filesystem::path& file, std::string& name) {
+  static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    unsigned char random[6] = {};
+    if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+      for (std::size_t i = 0; i < sizeof random; ++i) random[i] = static_cast<unsigned char>(::getpid() + attempt * 7 + i * 13);
+    }
+    name = file.native() + ".";
+    for (unsigned char r : random) name += kChars[r % (sizeof kChars - 1)];
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+}  // namespace
+
+std::string readFileWhole(const std::filesystem::path& file, std::size_t maxBytes, Oversize oversize) {
+  // Looked at before it is opened: opening a FIFO waits for a writer, and opening a
+  // device can do things of its own.
+  struct stat before {};
+  if (::stat(file.c_str(), &before) != 0) fail(errorNumberForErrno(errno), file);
+  if (!S_ISREG(before.st_mode)) fail(errc::kNotAFile, file, "keine gew\xc3\xb6hnliche Datei");
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) fail(errorNumberForErrno(errno), file);
+  FdCloser closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) fail(errorNumberForErrno(errno), file);
+  // Replaced by something else in between.
+  if (!S_ISREG(st.st_mode) || st.st_dev != before.st_dev || st.st_ino != before.st_ino)
+    fail(errc::kNotAFile, file, "keine gew\xc3\xb6hnliche Datei");
+  // The size is only a hint (files under /proc say 0): the bound holds for what is read.
+  std::string bytes;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) fail(errorNumberForErrno(errno), file);
+    if (n == 0) break;
+    bytes.append(buf, static_cast<std::size_t>(n));
+    if (bytes.size() > maxBytes) {
+      if (oversize == Oversize::Refuse) fail(errc::kNotAFile, file, "zu gro\xc3\x9f");
+      bytes.resize(maxBytes);
+      break;
+    }
+  }
+  return bytes;
+}
+
+void writeFileWhole(const std::filesystem::path& file, const std::string& bytes) {
+  struct stat existing {};
+  const bool replacing = ::stat(file.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+  std::string tmp;
+  const int fd = createBeside(file, tmp);
+  if (fd < 0) fail(errorNumberForErrno(errno), file);
+  TemporaryFileGuard registered(tmp);
+  int err = 0;
+  if (replacing && ::fchmod(fd, existing.st_mode & 07777) != 0) err = errno;
+  if (err == 0) err = writeFully(fd, bytes);
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && ::rename(tmp.c_str(), file.c_str()) != 0) err = errno;
+  if (err != 0) {
+    ::unlink(tmp.c_str());
+    fail(errorNumberForErrno(err), file);
+  }
+}
+
+}  // namespace tabulon
