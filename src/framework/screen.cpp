@@ -6,6 +6,7 @@
 #include "framework/files.h"
 #include "framework/input.h"
 #include "platform/errors.h"
+#include "platform/temporary_files.h"
 
 namespace tabulon {
 
@@ -130,6 +131,8 @@ void saveRowsToFile(Context& ctx, const std::filesystem::path& file, int fromRow
       bytes += static_cast<char>(c.attr);
     }
   writeFileWhole(file, bytes);
+  // An image lives only while its box or window is open: every way out removes it.
+  registerTemporaryFile(file);
 }
 
 void loadRowsFromFile(Context& ctx, const std::filesystem::path& file) {

@@ -20,83 +20,14 @@
 #include "platform/errors.h"
 #include "platform/fd_io.h"
 #include "platform/screen_diff.h"
+#include "platform/signals.h"
+#include "platform/temporary_files.h"
 
 namespace tabulon {
 namespace {
 
-// --- state the signal handlers may touch: flags, the self-pipe and what the crash
-// path needs to give the terminal back without allocating.
-volatile sig_atomic_t gTerminateSignal = 0;
-volatile sig_atomic_t gResized = 0;
-volatile sig_atomic_t gStopRequested = 0;
-volatile sig_atomic_t gContinued = 0;
-int gWakePipe[2] = {-1, -1};
-struct termios gOriginalTermios {};
-volatile sig_atomic_t gHaveOriginal = 0;
-volatile sig_atomic_t gLeaveAltScreen = 0;
-
 constexpr char kResetModes[] = "\x1b[?2026l\x1b[?1006l\x1b[?1000l\x1b[0m\x1b[?25h";
 constexpr char kLeaveAlt[] = "\x1b[?1049l";
-
-void wake() {
-  if (gWakePipe[1] >= 0) {
-    char c = 1;
-    [[maybe_unused]] auto n = ::write(gWakePipe[1], &c, 1);
-  }
-}
-
-void onTerminate(int sig) {
-  gTerminateSignal = sig;
-  wake();
-}
-void onResize(int) {
-  gResized = 1;
-  wake();
-}
-void onStop(int) {
-  gStopRequested = 1;
-  wake();
-}
-void onContinue(int) {
-  gContinued = 1;
-  wake();
-}
-
-void onCrash(int sig) {
-  // Only async-signal-safe calls here.
-  [[maybe_unused]] auto n = ::write(STDOUT_FILENO, kResetModes, sizeof kResetModes - 1);
-  if (gLeaveAltScreen) n = ::write(STDOUT_FILENO, kLeaveAlt, sizeof kLeaveAlt - 1);
-  if (gHaveOriginal) ::tcsetattr(STDIN_FILENO, TCSANOW, &gOriginalTermios);
-  ::signal(sig, SIG_DFL);
-  ::raise(sig);
-}
-
-constexpr int kTerminateSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-
-void installHandlers() {
-  struct sigaction sa {};
-  sigemptyset(&sa.sa_mask);
-  sa.sa_handler = onTerminate;
-  for (int s : kTerminateSignals) ::sigaction(s, &sa, nullptr);
-  sa.sa_handler = onResize;
-  ::sigaction(SIGWINCH, &sa, nullptr);
-  sa.sa_handler = onStop;
-  ::sigaction(SIGTSTP, &sa, nullptr);
-  sa.sa_handler = onContinue;
-  ::sigaction(SIGCONT, &sa, nullptr);
-  sa.sa_handler = onCrash;
-  sa.sa_flags = SA_RESETHAND;
-  for (int s : kCrashSignals) ::sigaction(s, &sa, nullptr);
-}
-
-void defaultHandlers() {
-  for (int s : kTerminateSignals) ::signal(s, SIG_DFL);
-  for (int s : kCrashSignals) ::signal(s, SIG_DFL);
-  ::signal(SIGWINCH, SIG_DFL);
-  ::signal(SIGTSTP, SIG_DFL);
-  ::signal(SIGCONT, SIG_DFL);
-}
 
 // A terminal that hung up takes nothing more; there is no one left to tell.
 void writeAll(int fd, std::string_view s) { writeFully(fd, s); }
@@ -160,7 +91,6 @@ void TerminalConsole::setTooSmall(bool small, int rows, int cols) {
 
 TerminalPlatform::TerminalPlatform(const std::optional<Handover>& inherited)
     : console_(std::make_unique<TerminalConsole>(localeIsUtf8())), decoder_(localeIsUtf8()) {
-  if (::pipe2(gWakePipe, O_CLOEXEC | O_NONBLOCK) != 0) gWakePipe[0] = gWakePipe[1] = -1;
   struct termios current {};
   ::tcgetattr(STDIN_FILENO, &current);
   if (inherited && inherited->origin.termios.size() == sizeof(struct termios)) {
@@ -174,20 +104,16 @@ TerminalPlatform::TerminalPlatform(const std::optional<Handover>& inherited)
     origin_.fileFlags = ::fcntl(STDIN_FILENO, F_GETFL);
     origin_.altScreen = true;
   }
-  std::memcpy(&gOriginalTermios, origin_.termios.data(), sizeof gOriginalTermios);
-  gHaveOriginal = 1;
-  gLeaveAltScreen = origin_.altScreen ? 1 : 0;
-  installHandlers();
+  struct termios original {};
+  std::memcpy(&original, origin_.termios.data(), sizeof original);
+  signals::setCrashRestore(kResetModes, origin_.altScreen ? kLeaveAlt : nullptr, original);
+  signals::install();
   setUp();
   if (!inherited) writeAll(STDOUT_FILENO, "\x1b[?1049h");
   checkSize();
 }
 
-TerminalPlatform::~TerminalPlatform() {
-  restore();
-  for (int& fd : gWakePipe)
-    if (fd >= 0) ::close(fd), fd = -1;
-}
+TerminalPlatform::~TerminalPlatform() { restore(); }
 
 void TerminalPlatform::setUp() {
   struct termios raw {};
@@ -208,6 +134,11 @@ Console& TerminalPlatform::console() { return *console_; }
 std::size_t TerminalPlatform::bytesWritten() const { return console_->bytes; }
 
 void TerminalPlatform::restore() {
+  giveBack();
+  removeTemporaryFiles();
+}
+
+void TerminalPlatform::giveBack() {
   if (restored_) return;
   restored_ = true;
   writeAll(STDOUT_FILENO, kResetModes);
@@ -232,7 +163,7 @@ void TerminalPlatform::restore() {
   std::memcpy(&t, origin_.termios.data(), sizeof t);
   ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &t);
   if (origin_.fileFlags >= 0) ::fcntl(STDIN_FILENO, F_SETFL, origin_.fileFlags);
-  defaultHandlers();
+  signals::uninstall();
 }
 
 void TerminalPlatform::checkSize() {
@@ -246,40 +177,31 @@ void TerminalPlatform::checkSize() {
 
 void TerminalPlatform::suspend() {
   console_->flush();
-  restore();
-  ::signal(SIGTSTP, SIG_DFL);
+  giveBack();
   ::raise(SIGTSTP);
   // Continued: take the terminal again and repaint everything.
-  installHandlers();
+  signals::install();
   setUp();
   if (origin_.altScreen) writeAll(STDOUT_FILENO, "\x1b[?1049h");
   console_->invalidate();
   checkSize();
   console_->flush();
-  gContinued = 0;
+  signals::takeContinue();
 }
 
 void TerminalPlatform::handleSignals() {
-  if (gWakePipe[0] >= 0) {
-    char buf[64];
-    while (::read(gWakePipe[0], buf, sizeof buf) > 0) {
-    }
-  }
-  if (gTerminateSignal) throw TerminalGone{gTerminateSignal};
-  if (gStopRequested) {
-    gStopRequested = 0;
-    suspend();
-  }
-  if (gContinued) {
-    // Stopped from outside (SIGSTOP): the shell may have changed the terminal meanwhile.
-    gContinued = 0;
+  signals::drainWake();
+  if (int sig = signals::termination()) throw TerminalGone{sig};
+  if (signals::takeStop()) suspend();
+  if (signals::takeContinue()) {
+    // Stopped from outside (SIGSTOP), maybe in the middle of a program switch: the
+    // shell may have changed the terminal and the screen meanwhile.
     setUp();
     console_->invalidate();
     checkSize();
     console_->flush();
   }
-  if (gResized) {
-    gResized = 0;
+  if (signals::takeResize()) {
     checkSize();
     console_->flush();
   }
@@ -308,8 +230,8 @@ bool TerminalPlatform::pump(std::optional<Millis> timeout) {
       int escLeft = static_cast<int>((kEscWait - sinceLast).count());
       if (waitMs < 0 || escLeft < waitMs) waitMs = escLeft;
     }
-    struct pollfd pfd[2] = {{STDIN_FILENO, POLLIN, 0}, {gWakePipe[0], POLLIN, 0}};
-    int r = ::poll(pfd, gWakePipe[0] >= 0 ? 2 : 1, waitMs);
+    struct pollfd pfd[2] = {{STDIN_FILENO, POLLIN, 0}, {signals::wakeFd(), POLLIN, 0}};
+    int r = ::poll(pfd, signals::wakeFd() >= 0 ? 2 : 1, waitMs);
     if (r < 0 && errno == EINTR) continue;
     if (r < 0) throw TerminalGone{0};
     if (pfd[1].revents & POLLIN) continue;  // a signal: handled at the top
@@ -439,17 +361,14 @@ void TerminalPlatform::switchTo(const std::string& program, const std::string& b
   h.origin = origin_;
   const auto file = writeHandoverFile(h);
   ::setenv(kHandoverEnv, file.c_str(), 1);
-  sigset_t none;
-  sigemptyset(&none);
-  ::sigprocmask(SIG_SETMASK, &none, nullptr);
-  defaultHandlers();
+  signals::holdForSwitch();
   if (origin_.fileFlags >= 0) ::fcntl(STDIN_FILENO, F_SETFL, origin_.fileFlags & ~O_NONBLOCK);
   std::string arg0 = program;
   char* argv[] = {arg0.data(), nullptr};
   ::execv(path.c_str(), argv);
   removeHandoverFile(file);
   ::unsetenv(kHandoverEnv);
-  installHandlers();
+  signals::install();
   throw Error(errc::kFileNotFound, program);
 }
 

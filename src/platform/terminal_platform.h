@@ -29,7 +29,8 @@ class TerminalPlatform final : public Keyboard, public MouseDriver, public Clock
   Platform platform();
   Console& console();
 
-  // Gives the terminal back exactly as it was found. Safe to call more than once.
+  // The program ends: gives the terminal back exactly as it was found and removes the
+  // temporary files. Safe to call more than once.
   void restore();
 
   bool waitForInput(std::optional<Millis> timeout) override;
@@ -58,6 +59,8 @@ class TerminalPlatform final : public Keyboard, public MouseDriver, public Clock
   // false on timeout.
   bool pump(std::optional<Millis> timeout);
   void handleSignals();
+  // Gives the terminal back, for good or for a suspension.
+  void giveBack();
   void suspend();
   void checkSize();
   void decoded(const std::vector<InputEvent>& events);

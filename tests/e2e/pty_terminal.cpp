@@ -419,6 +419,9 @@ termios PtyTerminal::start(const std::string& path, const Options& options) {
   for (auto& e : envStore) envp.push_back(e.data());
   envp.push_back(nullptr);
   const char* workDir = options.workDir.empty() ? nullptr : options.workDir.c_str();
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  for (int sig : options.blockedSignals) sigaddset(&blocked, sig);
 
   winsize ws{};
   ws.ws_row = options.rows;
@@ -441,9 +444,7 @@ termios PtyTerminal::start(const std::string& path, const Options& options) {
   }
   if (pid == 0) {
     ::close(errPipe[0]);
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::sigprocmask(SIG_SETMASK, &blocked, nullptr);
     struct sigaction dfl {};
     dfl.sa_handler = SIG_DFL;
     for (int sig = 1; sig < NSIG; ++sig) ::sigaction(sig, &dfl, nullptr);

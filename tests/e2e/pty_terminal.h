@@ -144,6 +144,8 @@ class PtyTerminal {
     std::string workDir;  // empty: the test's own working directory
     // Size the pty reports to the program; the emulated screen stays 25 x 80.
     unsigned short rows = kScreenRows, cols = kScreenCols;
+    // Signals the program starts with blocked, as after a program switch.
+    std::vector<int> blockedSignals;
   };
 
   // Starts `path` directly (no shell) as session leader on a new 25 x 80 pty.
