@@ -33,6 +33,8 @@ class InputDecoder {
   // key, a held partial sequence is resolved as well as it can be.
   std::vector<InputEvent> timeout();
   bool pending() const { return !held_.empty(); }
+  // The bytes of an unfinished sequence, for the next program after a switch.
+  const std::string& held() const { return held_; }
 
  private:
   // Decodes one sequence at the front of `s` into `out` and returns the bytes it used,

@@ -19,9 +19,11 @@
 #include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/fd_io.h"
+#include "platform/instance_lock.h"
 #include "platform/screen_diff.h"
 #include "platform/signals.h"
 #include "platform/temporary_files.h"
+#include "platform/terminal_settings.h"
 
 namespace tabulon {
 namespace {
@@ -93,20 +95,29 @@ TerminalPlatform::TerminalPlatform(const std::optional<Handover>& inherited)
     : console_(std::make_unique<TerminalConsole>(localeIsUtf8())), decoder_(localeIsUtf8()) {
   struct termios current {};
   ::tcgetattr(STDIN_FILENO, &current);
-  if (inherited && inherited->origin.termios.size() == sizeof(struct termios)) {
-    origin_ = inherited->origin;
+  const int currentFlags = ::fcntl(STDIN_FILENO, F_GETFL);
+  // What the first program found, as far as it can be true: a hand-over file is only
+  // a file, and whoever wrote it may have put anything there.
+  struct termios handed {};
+  const bool handedSize = inherited && inherited->origin.termios.size() == sizeof handed;
+  if (handedSize) std::memcpy(&handed, inherited->origin.termios.data(), sizeof handed);
+  const struct termios origin = settingsToRestore(handedSize ? &handed : nullptr, current);
+  origin_.termios.assign(reinterpret_cast<const char*>(&origin), sizeof origin);
+  origin_.fileFlags = currentFlags;
+  origin_.altScreen = true;
+  if (inherited) {
+    // Typed straight after the key that made the switch: this program's to read.
+    keys_.assign(inherited->keys.begin(), inherited->keys.end());
+    lastByte_ = std::chrono::steady_clock::now();
+    decoded(decoder_.feed(inherited->heldInput));
+    if (currentFlags >= 0) origin_.fileFlags = (currentFlags & ~O_NONBLOCK) | (inherited->origin.fileFlags & O_NONBLOCK);
+    origin_.altScreen = inherited->origin.altScreen;
     console_->setCells(inherited->cells);
     console_->setCursor(inherited->cursorRow, inherited->cursorCol);
     console_->showCursor(inherited->cursorVisible);
     console_->markShown();
-  } else {
-    origin_.termios.assign(reinterpret_cast<const char*>(&current), sizeof current);
-    origin_.fileFlags = ::fcntl(STDIN_FILENO, F_GETFL);
-    origin_.altScreen = true;
   }
-  struct termios original {};
-  std::memcpy(&original, origin_.termios.data(), sizeof original);
-  signals::setCrashRestore(kResetModes, origin_.altScreen ? kLeaveAlt : nullptr, original);
+  signals::setCrashRestore(kResetModes, origin_.altScreen ? kLeaveAlt : nullptr, origin);
   signals::install();
   setUp();
   if (!inherited) writeAll(STDOUT_FILENO, "\x1b[?1049h");
@@ -116,14 +127,9 @@ TerminalPlatform::TerminalPlatform(const std::optional<Handover>& inherited)
 TerminalPlatform::~TerminalPlatform() { restore(); }
 
 void TerminalPlatform::setUp() {
-  struct termios raw {};
-  std::memcpy(&raw, origin_.termios.data(), sizeof raw);
-  raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
-  raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
-  raw.c_cflag = (raw.c_cflag & ~static_cast<tcflag_t>(CSIZE | PARENB)) | CS8;
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
+  struct termios origin {};
+  std::memcpy(&origin, origin_.termios.data(), sizeof origin);
+  const struct termios raw = rawFrom(origin);
   ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   writeAll(STDOUT_FILENO, "\x1b[?25l\x1b[?1000h\x1b[?1006h");
   restored_ = false;
@@ -350,7 +356,12 @@ void TerminalPlatform::switchTo(const std::string& program, const std::string& b
   for (char ch : program) plainName = plainName && ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'));
   if (!plainName) throw Error(errc::kFileNotFound, program);
   const auto path = executableDirectory() / program;
-  if (::access(path.c_str(), X_OK) != 0) throw Error(errc::kFileNotFound, program);
+  // Not there at all: the message says so, and that is all there is to say.
+  if (::access(path.c_str(), F_OK) != 0) throw Error(errc::kFileNotFound, program);
+  const auto failed = [&](const std::string& cause) -> Error {
+    notes_.push_back("Programmwechsel zu " + program + " nicht m\xc3\xb6glich: " + cause);
+    return Error(errc::kFileNotFound, program);
+  };
   console_->flush();
   Handover h;
   h.blockBytes = blockBytes;
@@ -359,17 +370,29 @@ void TerminalPlatform::switchTo(const std::string& program, const std::string& b
   h.cursorCol = c.cursorCol();
   h.cursorVisible = c.cursorVisible();
   h.origin = origin_;
-  const auto file = writeHandoverFile(h);
+  h.keys.assign(keys_.begin(), keys_.end());
+  h.heldInput = decoder_.held();
+  std::filesystem::path file;
+  try {
+    file = writeHandoverFile(h);
+  } catch (const Error& e) {
+    throw failed(e.detail());
+  }
   ::setenv(kHandoverEnv, file.c_str(), 1);
   signals::holdForSwitch();
+  handLockOn();
   if (origin_.fileFlags >= 0) ::fcntl(STDIN_FILENO, F_SETFL, origin_.fileFlags & ~O_NONBLOCK);
   std::string arg0 = program;
   char* argv[] = {arg0.data(), nullptr};
   ::execv(path.c_str(), argv);
+  const int err = errno;
+  keepLock();
   removeHandoverFile(file);
   ::unsetenv(kHandoverEnv);
   signals::install();
-  throw Error(errc::kFileNotFound, program);
+  throw failed(path.string() + ": " + std::strerror(err));
 }
+
+std::vector<std::string> TerminalPlatform::takeNotes() { return std::exchange(notes_, {}); }
 
 }  // namespace tabulon

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/handover_file.h"
 #include "platform/input_decoder.h"
@@ -50,6 +51,8 @@ class TerminalPlatform final : public Keyboard, public MouseDriver, public Clock
 
   // Bytes written to the terminal so far (for measuring flush).
   std::size_t bytesWritten() const;
+  // Lines for standard error once the terminal is back (a failed switch says why).
+  std::vector<std::string> takeNotes();
 
  protected:
   Key take() override;
@@ -78,6 +81,7 @@ class TerminalPlatform final : public Keyboard, public MouseDriver, public Clock
   bool ownAltScreen_ = false;
   std::chrono::steady_clock::time_point lastByte_{};
   std::chrono::steady_clock::time_point lastBell_{};
+  std::vector<std::string> notes_;
 };
 
 }  // namespace tabulon

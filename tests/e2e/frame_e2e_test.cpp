@@ -230,6 +230,27 @@ TEST(E2eFrame, WithoutARuntimeDirectoryTheSwitchLeavesNothingBehind) {
   }
 }
 
+// No room for the hand-over file (here: a file size limit below its size): error 53
+// as for any switch that fails, the cause on standard error, and nothing left.
+TEST(E2eFrame, ASwitchThatCannotWriteTheHandOverFileIsError53AndLeavesNothing) {
+  WorkDir dir;
+  const auto tmp = dir.path / "tmp";
+  std::filesystem::create_directory(tmp);
+  PtyTerminal::Options o = dir.options({{"XDG_RUNTIME_DIR", ""}, {"TMPDIR", tmp.string()}});
+  o.args = {"-c", "ulimit -f 1 && exec " + binPath("PROBEA")};
+  PtyTerminal t;
+  t.start("/bin/sh", o);
+  ASSERT_TRUE(t.waitForScreenText("FEHLER NR.  53")) << t.screenDump();
+  EXPECT_TRUE(std::filesystem::is_empty(tmp));
+  t.send("x");
+  EXPECT_EQ(t.waitExit(), ExitStatus::exitCode(3));
+  const std::string& out = t.output();
+  const auto cause = out.find("Programmwechsel zu PROBEB nicht m\xc3\xb6glich");
+  ASSERT_NE(cause, std::string::npos);
+  EXPECT_NE(out.find("File too large", cause), std::string::npos) << out.substr(cause);
+  EXPECT_GT(cause, out.rfind("\x1b[?1049l"));  // said once the terminal is back
+}
+
 TEST(E2eFrame, SwitchToAMissingProgramIsError53InTheSwitchingProgram) {
   WorkDir dir;
   PtyTerminal t;

@@ -209,7 +209,8 @@ std::vector<std::string> strayFiles(const fs::path& dir, const std::vector<std::
   return stray;
 }
 
-const std::vector<std::string> kDemoFiles = {"KONFIG.DAT", "DRUCKER.STR", "TABULON.DOK", "SCR", "DATEN"};
+// What the demo holds, and the lock file that stays (unlocked) when the programs end.
+const std::vector<std::string> kDemoFiles = {"KONFIG.DAT", "DRUCKER.STR", "TABULON.DOK", "SCR", "DATEN", "TABULON.LCK"};
 
 TEST(E2eLauncher, AWriteBeyondTheFileSizeLimitIsTheDiskFullError) {
   DemoDir dir;
@@ -256,6 +257,63 @@ TEST(E2eLauncher, ASignalOrCrashWhileAMessageShowsLeavesNoScreenImage) {
     EXPECT_FALSE(fs::exists(dir.path / c.screenDir / "MSG.SCR"));
     EXPECT_EQ(strayFiles(dir.path, kDemoFiles), std::vector<std::string>{});
   }
+}
+
+// R cannot start in a working directory that went away: it says so once the terminal
+// is back, instead of aborting with the terminal left raw.
+TEST(E2eLauncher, AWorkingDirectoryRemovedMeanwhileEndsRWithTheTerminalBack) {
+  DemoDir dir;
+  ASSERT_DEMO(dir);
+  PtyTerminal t;
+  const termios before = t.start(binPath("TABULON"), dir.options());
+  toMainMenu(t);
+  if (HasFatalFailure()) return;
+  fs::remove_all(dir.path);
+  t.send(keys::alt('a'));
+  auto status = t.waitExit();
+  ASSERT_TRUE(status) << t.screenDump();
+  EXPECT_EQ(*status, ExitStatus::exitCode(1));
+  EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+  EXPECT_TRUE(t.cursorVisible());
+  EXPECT_FALSE(t.altScreen());
+  EXPECT_NE(t.output().find("R: das Arbeitsverzeichnis ist nicht mehr erreichbar"), std::string::npos);
+}
+
+// One system per working directory: a second start there is refused before it touches
+// the terminal, also while the first has switched to R; once the first has ended, the
+// directory is free again.
+TEST(E2eLauncher, ASecondStartInTheSameWorkingDirectoryIsRefused) {
+  DemoDir dir;
+  ASSERT_DEMO(dir);
+  PtyTerminal first;
+  first.start(binPath("TABULON"), dir.options());
+  toMainMenu(first);
+  if (HasFatalFailure()) return;
+  const auto refused = [&](const char* program) {
+    PtyTerminal second;
+    const termios before = second.start(binPath(program), dir.options());
+    EXPECT_EQ(second.waitExit(), ExitStatus::exitCode(1)) << program;
+    EXPECT_NE(second.output().find(std::string(program) + ": in diesem Verzeichnis l\xc3\xa4uft TABULON schon"),
+              std::string::npos)
+        << second.output();
+    EXPECT_EQ(second.output().find("\x1b["), std::string::npos) << program << " touched the terminal";
+    EXPECT_EQ(termiosDifference(before, second.termiosOfSlave()), "");
+  };
+  refused("TABULON");
+  refused("R");
+  first.send(keys::alt('a'));
+  ASSERT_TRUE(first.waitForText(5, 8, " ERGEBNISSE AUSGEBEN ")) << first.screenDump();
+  refused("TABULON");
+  first.send(keys::Esc);
+  ASSERT_TRUE(first.waitForText(1, 30, "[ERGEBNISSE]")) << first.screenDump();
+  first.send(keys::AltX);
+  ASSERT_TRUE(first.waitExit());
+
+  PtyTerminal again;
+  again.start(binPath("TABULON"), dir.options());
+  toMainMenu(again);
+  again.send(keys::AltX);
+  EXPECT_EQ(again.waitExit(), ExitStatus::exitCode(0));
 }
 
 }  // namespace
