@@ -28,7 +28,10 @@
 namespace tabulon {
 namespace {
 
-constexpr char kResetModes[] = "\x1b[?2026l\x1b[?1006l\x1b[?1000l\x1b[0m\x1b[?25h";
+constexpr char kResetModes[] = "\x1b[?2004l\x1b[?2026l\x1b[?1006l\x1b[?1000l\x1b[0m\x1b[?25h";
+// Keys the terminal layer acts on itself.
+const Key kCtrlZ = "\x1a";
+const Key kCtrlL = "\x0c";
 constexpr char kLeaveAlt[] = "\x1b[?1049l";
 
 // A terminal that hung up takes nothing more; there is no one left to tell.
@@ -131,7 +134,7 @@ void TerminalPlatform::setUp() {
   std::memcpy(&origin, origin_.termios.data(), sizeof origin);
   const struct termios raw = rawFrom(origin);
   ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-  writeAll(STDOUT_FILENO, "\x1b[?25l\x1b[?1000h\x1b[?1006h");
+  writeAll(STDOUT_FILENO, "\x1b[?25l\x1b[?1000h\x1b[?1006h\x1b[?2004h");
   restored_ = false;
 }
 
@@ -215,29 +218,45 @@ void TerminalPlatform::handleSignals() {
 
 void TerminalPlatform::decoded(const std::vector<InputEvent>& events) {
   for (const auto& e : events) {
-    if (e.kind == InputEvent::Kind::Mouse) mouseReports_.push_back(e.mouse);
-    else if (e.kind == InputEvent::Kind::Key && e.key == "\x1a") suspend();
-    else if (e.kind == InputEvent::Kind::Key && !console_->tooSmall()) keys_.push_back(e.key);
+    if (e.kind == InputEvent::Kind::Mouse) {
+      // While the notice says the terminal is too small, nothing on it can be clicked.
+      if (!(console_->tooSmall() && e.mouse.pressed)) mouseReports_.push_back(e.mouse);
+    } else if (e.kind == InputEvent::Kind::Key && e.key == kCtrlZ) {
+      suspend();
+    } else if (e.kind == InputEvent::Kind::Key && e.key == kCtrlL) {
+      // Another program wrote over the screen: paint all of it anew.
+      console_->invalidate();
+      if (console_->tooSmall()) checkSize();
+      console_->flush();
+    } else if (e.kind == InputEvent::Kind::Key && !console_->tooSmall()) {
+      keys_.push_back(e.key);
+    }
   }
 }
 
 bool TerminalPlatform::pump(std::optional<Millis> timeout) {
+  using Clock = std::chrono::steady_clock;
+  // The decoder's own timers: a lone Esc waits this long for a sequence behind it; a
+  // paste whose end mark got lost ends after this much silence.
+  constexpr Millis kEscWait{25};
+  constexpr Millis kPasteWait{1000};
+  const auto deadline = timeout ? std::optional(Clock::now() + *timeout) : std::nullopt;
   for (;;) {
     handleSignals();
-    auto now = std::chrono::steady_clock::now();
-    constexpr Millis kEscWait{25};
-    int waitMs = timeout ? static_cast<int>(timeout->count()) : -1;
-    if (decoder_.pending()) {
-      auto sinceLast = std::chrono::duration_cast<Millis>(now - lastByte_);
-      if (sinceLast >= kEscWait) {
-        decoded(decoder_.timeout());
-        return true;
-      }
-      int escLeft = static_cast<int>((kEscWait - sinceLast).count());
-      if (waitMs < 0 || escLeft < waitMs) waitMs = escLeft;
+    const auto now = Clock::now();
+    if (decoder_.pending() && now - lastByte_ >= kEscWait) {
+      decoded(decoder_.timeout());
+      return true;
     }
+    if (decoder_.pasting() && now - lastByte_ >= kPasteWait) decoder_.endPaste();
+    std::optional<Clock::time_point> wakeAt = deadline;
+    const auto earlier = [&](Clock::time_point t) { wakeAt = wakeAt ? std::min(*wakeAt, t) : t; };
+    if (decoder_.pending()) earlier(lastByte_ + kEscWait);
+    if (decoder_.pasting()) earlier(lastByte_ + kPasteWait);
+    int waitMs = -1;
+    if (wakeAt) waitMs = static_cast<int>(std::max<long long>(0, std::chrono::ceil<Millis>(*wakeAt - now).count()));
     struct pollfd pfd[2] = {{STDIN_FILENO, POLLIN, 0}, {signals::wakeFd(), POLLIN, 0}};
-    int r = ::poll(pfd, signals::wakeFd() >= 0 ? 2 : 1, waitMs);
+    const int r = ::poll(pfd, signals::wakeFd() >= 0 ? 2 : 1, waitMs);
     if (r < 0 && errno == EINTR) continue;
     if (r < 0) throw TerminalGone{0};
     if (pfd[1].revents & POLLIN) continue;  // a signal: handled at the top
@@ -246,14 +265,12 @@ bool TerminalPlatform::pump(std::optional<Millis> timeout) {
       ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
       if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
       if (n <= 0) throw TerminalGone{0};
-      lastByte_ = std::chrono::steady_clock::now();
+      lastByte_ = Clock::now();
       decoded(decoder_.feed({buf, static_cast<std::size_t>(n)}));
       return true;
     }
-    if (r == 0) {
-      if (decoder_.pending()) continue;  // the Esc wait ran out: resolve at the top
-      return false;
-    }
+    // The caller's time is up; otherwise one of the decoder's timers ran out.
+    if (deadline && Clock::now() >= *deadline) return false;
   }
 }
 
@@ -314,12 +331,22 @@ MousePressInfo TerminalPlatform::pressInfo(int button) {
 }
 
 MousePressInfo TerminalPlatform::waitRelease(int button) {
+  // A terminal may lose a release: the wait also ends at the next key or after a
+  // second, as if the button had gone up then.
+  constexpr Millis kLongestHold{1000};
+  const auto until = std::chrono::steady_clock::now() + kLongestHold;
+  const std::size_t keysBefore = keys_.size();
   for (;;) {
     while (model_.state() != 0 && applyOneMouseReport(false)) {
     }
     if (model_.state() == 0) return model_.pressInfo(button);
+    const auto left = std::chrono::ceil<Millis>(until - std::chrono::steady_clock::now());
+    if (keys_.size() > keysBefore || left.count() <= 0) {
+      model_.releaseAll();
+      return model_.pressInfo(button);
+    }
     console_->flush();
-    pump(std::nullopt);
+    pump(left);
   }
 }
 

@@ -580,6 +580,16 @@ void PtyTerminal::send(std::string_view bytes, std::chrono::milliseconds timeout
   }
 }
 
+void PtyTerminal::writeFromOutside(std::string_view bytes) {
+  if (impl_->slave < 0) throw std::logic_error("PtyTerminal::writeFromOutside before start");
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(impl_->slave, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw sysError("write to the terminal");
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
 const std::string& PtyTerminal::output() const { return impl_->output; }
 void PtyTerminal::clearOutput() { impl_->output.clear(); }
 

@@ -201,6 +201,10 @@ class PtyTerminal {
   // be delivered within `timeout`.
   void send(std::string_view bytes, std::chrono::milliseconds timeout = kDefaultWait);
 
+  // Writes to the terminal as another program on it would (a background job, a
+  // message from the system); it lands on the screen beside the program's output.
+  void writeFromOutside(std::string_view bytes);
+
   // Every byte the program wrote since start or the last clearOutput().
   const std::string& output() const;
   void clearOutput();
