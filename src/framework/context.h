@@ -36,6 +36,10 @@ struct AfterHelpMarker {
   int stamp = 0;       // seconds since midnight
 };
 
+// True when `prefix`, a screen-file directory, is relative and yet leads out of the
+// working directory ("../", "SCR/../../"). An absolute one is the user's own choice.
+bool leavesWorkingDirectory(const std::string& prefix);
+
 struct Context {
   Context(Platform& platform, HandoverBlock handover, std::filesystem::path dir)
       : p(platform), block(std::move(handover)), workDir(std::move(dir)) {}
@@ -55,7 +59,8 @@ struct Context {
   MenuMemory menuMemory;  // what the last menu left behind; each menu has its own request
 
   Console& console() { return p.console; }
-  // A file of the screen-file directory (configTexts[4] put in front of the name).
+  // A file of the screen-file directory (configTexts[4] put in front of the name). A
+  // directory that leaves the working directory fails with error 52.
   std::filesystem::path screenFile(const std::string& name) const;
   // A file in the working directory.
   std::filesystem::path workFile(const std::string& name) const { return workDir / name; }

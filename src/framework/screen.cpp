@@ -149,6 +149,10 @@ void loadRowsFromFile(Context& ctx, const std::filesystem::path& file) {
       ctx.console().setCell(row, col, Cell{static_cast<std::uint8_t>(bytes[i]), static_cast<std::uint8_t>(bytes[i + 1])});
 }
 
+std::filesystem::path messageBoxImage(const Context& ctx, int depth) {
+  return ctx.screenFile(depth == 0 ? "MSG.SCR" : "MSG" + std::to_string(depth) + ".SCR");
+}
+
 void messageBox(Context& ctx, MessageBoxRequest& req) {
   const int w = static_cast<int>(req.lines[0].size());
   const int t = req.topRow == 0 ? 12 : req.topRow;
@@ -156,7 +160,7 @@ void messageBox(Context& ctx, MessageBoxRequest& req) {
   // A box opened while another waits (Alt+H stores the picture and confirms it) keeps
   // its rows in a file of its own, so the outer box still finds its own rows.
   const int depth = ctx.openMessageBoxes;
-  const auto image = ctx.screenFile(depth == 0 ? "MSG.SCR" : "MSG" + std::to_string(depth) + ".SCR");
+  const auto image = messageBoxImage(ctx, depth);
   saveRowsToFile(ctx, image, t, t + 5);
   struct Open {
     int& n;

@@ -35,6 +35,10 @@ struct MessageBoxRequest {
   int topRow = 0;  // 0 = row 12
 };
 
+// The screen image of a message box opened while `depth` others wait (MSG.SCR, then
+// MSG1.SCR for a box inside a box, ...).
+std::filesystem::path messageBoxImage(const Context& ctx, int depth);
+
 // Shows the box, waits (a key, or two seconds with autoClose), puts the screen back
 // and clears the request.
 void messageBox(Context& ctx, MessageBoxRequest& req);

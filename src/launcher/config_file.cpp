@@ -1,5 +1,6 @@
 #include "launcher/config_file.h"
 
+#include "framework/context.h"
 #include "framework/list_items.h"
 #include "platform/errors.h"
 
@@ -25,6 +26,9 @@ ConfigFault readConfig(std::string_view bytes, HandoverBlock& block) {
     if (in.atEnd()) return {errc::kInputPastEnd, "endet vor dem Text von " + entry};
     auto t = in.text();
     if (!t) return {errc::kInputPastEnd, "Text von " + entry + " ohne schlie\xc3\x9f" "endes Anf\xc3\xbchrungszeichen"};
+    if (k == 4 && leavesWorkingDirectory(*t))
+      return {errc::kBadFileName, "Eintrag 4: das Verzeichnis der Bildschirmdateien \"" + *t +
+                                      "\" liegt au\xc3\x9f" "erhalb des Arbeitsverzeichnisses"};
     block.configTexts[k] = t->substr(0, kMaxBlockText);
   }
   if (count < 5 || block.configTexts[5].size() != 5)

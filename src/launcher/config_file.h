@@ -19,8 +19,10 @@ struct ConfigFault {
 
 // Reads the entries into `block` (entryCount, configNumbers, configTexts). Entries
 // read before a fault stay loaded. A count above 11, a text where a number belongs, a
-// number beyond 16 bits and a file ending early are faults; so is a colour scheme in
-// entry 5 that is not five characters, since no menu can be drawn without it.
+// number beyond 16 bits and a file ending early are faults; so are a screen-file
+// directory in entry 4 that leads out of the working directory (it is not kept) and a
+// colour scheme in entry 5 that is not five characters, since no menu can be drawn
+// without it.
 ConfigFault readConfig(std::string_view bytes, HandoverBlock& block);
 
 }  // namespace tabulon

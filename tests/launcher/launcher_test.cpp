@@ -262,6 +262,25 @@ TEST(LauncherStart, FilesThatAreNoFilesNeverBlockOrRunOn) {
   }
 }
 
+TEST(LauncherStart, AScreenFileDirectoryOutsideTheWorkingDirectoryEndsTheLauncher) {
+  LauncherRun r;
+  std::string file = kDemoConfig;
+  file.replace(file.find("SCR/"), 4, "../");
+  r.dir.write("KONFIG.DAT", file);
+  r.dir.write("TABULON.DOK", "Hilfe");
+  r.record();
+  r.mem.key("x");
+  r.mem.pause(1s);
+  r.mem.key("y");
+  ProgramOutcome out = r.launch();
+  EXPECT_TRUE(r.everShown("FEHLER NR.  52"));
+  EXPECT_EQ(out.status, 1);
+  EXPECT_NE(out.message.find("\"../\" liegt au\xc3\x9f" "erhalb des Arbeitsverzeichnisses"), std::string::npos)
+      << out.message;
+  EXPECT_FALSE(std::filesystem::exists(r.dir.path().parent_path() / "TABULON.DOK"));
+  EXPECT_FALSE(std::filesystem::exists(r.dir.path().parent_path() / "MSG.SCR"));
+}
+
 TEST(LauncherStart, FaultAfterTheColourSchemeIsReportedAndTheMenuFollows) {
   LauncherRun r;
   // Eleven entries announced, seven there.
@@ -303,20 +322,27 @@ TEST(LauncherDispatch, MissingProgramIsReportedAndTheMenuIsRedrawn) {
 }
 
 TEST(LauncherShutdown, CleansOnlyItsOwnScreenFiles) {
-  const std::vector<std::string> all = {"TABULON.DOK", "X.SCR", "SCR/TABULON.DOK", "SCR/A.SCR", "SCR/b.scr",
-                                        "SCR/KEEP.DAT"};
+  // The names the system writes, others beside them, and the help file it copies.
+  const std::vector<std::string> images = {"SCR/MSG.SCR", "SCR/MSG1.SCR", "SCR/HSCREEN.DAT"};
+  const std::vector<std::string> others = {"X.SCR", "MSG.SCR", "SCR/A.SCR", "SCR/msg.scr", "SCR/KEEP.DAT"};
+  const auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
   struct Case {
     const char* name;
     const char* screenDir;
     std::vector<std::string> files;
+    const char* copy;  // what SCR/TABULON.DOK holds; null: there is none
     std::vector<std::string> gone;
   };
   const Case cases[] = {
-      {"help copy and two screen images", "SCR/", all, {"SCR/TABULON.DOK", "SCR/A.SCR", "SCR/b.scr"}},
-      {"help copy missing", "SCR/", {"TABULON.DOK", "X.SCR", "SCR/A.SCR", "SCR/KEEP.DAT"}, {}},
-      {"no screen images", "SCR/", {"TABULON.DOK", "SCR/TABULON.DOK"}, {"SCR/TABULON.DOK"}},
-      {"no screen-file directory", "", all, {}},
-      {"the working directory itself", "./", all, {}},
+      {"help copy and screen images", "SCR/", with(images, others), "Hilfe", with(images, {"SCR/TABULON.DOK"})},
+      {"help copy changed since", "SCR/", with(images, others), "eigene Hilfe", images},
+      {"help copy missing", "SCR/", with(images, others), nullptr, {}},
+      {"no screen images", "SCR/", others, "Hilfe", {"SCR/TABULON.DOK"}},
+      {"no screen-file directory", "", with(images, others), "Hilfe", {}},
+      {"the working directory itself", "./", with(images, others), "Hilfe", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -324,10 +350,13 @@ TEST(LauncherShutdown, CleansOnlyItsOwnScreenFiles) {
     b.configTexts[4] = c.screenDir;
     b.startAttribute = 0x1e;
     test::Fixture f(b);
+    std::vector<std::string> files = with(c.files, {"TABULON.DOK"});
+    f.dir.write("TABULON.DOK", "Hilfe");
     for (const auto& name : c.files) f.dir.write(name, name);
+    if (c.copy) f.dir.write("SCR/TABULON.DOK", c.copy), files.push_back("SCR/TABULON.DOK");
     f.mem.console.print(12, 30, "Hauptmen\x81", 0x70);
     shutdown(f.ctx);
-    for (const auto& name : c.files) {
+    for (const auto& name : files) {
       const bool gone = std::find(c.gone.begin(), c.gone.end(), name) != c.gone.end();
       EXPECT_EQ(f.dir.exists(name), !gone) << name;
     }
