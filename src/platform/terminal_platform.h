@@ -78,7 +78,6 @@ class TerminalPlatform final : public Keyboard, public MouseDriver, public Clock
   bool keySinceMousePoll_ = false;
   TerminalOrigin origin_;
   bool restored_ = false;
-  bool ownAltScreen_ = false;
   std::chrono::steady_clock::time_point lastByte_{};
   std::chrono::steady_clock::time_point lastBell_{};
   std::vector<std::string> notes_;
