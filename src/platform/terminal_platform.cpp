@@ -94,6 +94,11 @@ void TerminalConsole::setTooSmall(bool small, int rows, int cols) {
 
 // --- the platform
 
+bool onATerminal() {
+  const char* term = std::getenv("TERM");
+  return ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO) && term && *term && std::strcmp(term, "dumb") != 0;
+}
+
 TerminalPlatform::TerminalPlatform(const std::optional<Handover>& inherited)
     : console_(std::make_unique<TerminalConsole>(localeIsUtf8())), decoder_(localeIsUtf8()) {
   struct termios current {};

@@ -19,6 +19,9 @@ struct TerminalGone {
   int signal = 0;  // 0: hang-up
 };
 
+// Standard input and output are a terminal, and TERM names one that can draw.
+bool onATerminal();
+
 class TerminalConsole;
 
 class TerminalPlatform final : public Keyboard, public MouseDriver, public Clock, public Tone, public ProgramSwitch {

@@ -1,7 +1,5 @@
 #include "programs/program_main.h"
 
-#include <unistd.h>
-
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -33,8 +31,7 @@ int programMain(int argc, char** argv, const char* name, const char* purpose, co
     std::cerr << name << ": unbekannte Option '" << argv[i] << "' (siehe --help)\n";
     return 2;
   }
-  const char* term = std::getenv("TERM");
-  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO) || !term || !*term || std::strcmp(term, "dumb") == 0) {
+  if (!onATerminal()) {
     std::cerr << name << ": braucht ein Terminal (Standardein- und -ausgabe an einem Terminal, TERM gesetzt)\n";
     return 1;
   }
