@@ -30,10 +30,9 @@ struct FdCloser {
 int createBeside(const std::filesystem::path& file, std::string& name) {
   static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   for (int attempt = 0; attempt < 100; ++attempt) {
-    unsigned char random[6] = {};
-    if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
-      for (std::size_t i = 0; i < sizeof random; ++i) random[i] = static_cast<unsigned char>(::getpid() + attempt * 7 + i * 13);
-    }
+    // Without random bytes, a taken name just costs another attempt.
+    unsigned char random[6] = {static_cast<unsigned char>(attempt), static_cast<unsigned char>(::getpid())};
+    [[maybe_unused]] auto got = ::getrandom(random, sizeof random, GRND_NONBLOCK);
     name = file.native() + ".";
     for (unsigned char r : random) name += kChars[r % (sizeof kChars - 1)];
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);

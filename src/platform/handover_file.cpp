@@ -19,8 +19,6 @@ namespace {
 constexpr char kMagic[] = "TABULON-HANDOVER-1\n";
 constexpr std::size_t kMaxFile = 64 * 1024;
 constexpr std::size_t kMaxSection = 16 * 1024;
-constexpr std::uint32_t kMaxKeys = 1024;
-constexpr std::size_t kMaxHeldInput = 1024;
 
 void putU32(std::string& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -87,7 +85,7 @@ std::optional<Handover> decodeHandover(const std::string& bytes) {
   h.origin.termios = r.bytes();
   std::uint32_t flags = r.u32(), alt = r.u32();
   const std::uint32_t keyCount = r.u32();
-  if (!r.ok || keyCount > kMaxKeys) return std::nullopt;
+  if (!r.ok || keyCount > kMaxHandedKeys) return std::nullopt;
   for (std::uint32_t i = 0; i < keyCount && r.ok; ++i) {
     Key k = r.bytes();
     // One character, or character 0 and a scan code.
@@ -163,7 +161,10 @@ struct Place {
 Place placeForFile() {
   if (auto dir = userRuntimeDir()) return {*dir, false};
   std::string templ = (tempBase() / (std::string(kDirPrefix) + "XXXXXX")).string();
-  if (!::mkdtemp(templ.data())) failed("Verzeichnis f\xc3\xbcr die \xc3\x9c" "bergabedatei in " + tempBase().string(), errno);
+  if (!::mkdtemp(templ.data())) {
+    const int err = errno;
+    failed("Verzeichnis f\xc3\xbcr die \xc3\x9c" "bergabedatei in " + tempBase().string(), err);
+  }
   return {templ, true};
 }
 

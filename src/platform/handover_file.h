@@ -12,6 +12,9 @@
 namespace tabulon {
 
 inline constexpr const char* kHandoverEnv = "TABULON_HANDOVER";
+// Most keys and held bytes a hand-over carries; more mark a damaged file.
+inline constexpr std::size_t kMaxHandedKeys = 1024;
+inline constexpr std::size_t kMaxHeldInput = 1024;
 
 struct TerminalOrigin {
   std::string termios;     // the terminal's settings before the first program started

@@ -402,8 +402,8 @@ void TerminalPlatform::switchTo(const std::string& program, const std::string& b
   h.cursorCol = c.cursorCol();
   h.cursorVisible = c.cursorVisible();
   h.origin = origin_;
-  h.keys.assign(keys_.begin(), keys_.end());
-  h.heldInput = decoder_.held();
+  h.keys.assign(keys_.begin(), keys_.begin() + static_cast<std::ptrdiff_t>(std::min(keys_.size(), kMaxHandedKeys)));
+  if (decoder_.held().size() <= kMaxHeldInput) h.heldInput = decoder_.held();
   std::filesystem::path file;
   try {
     file = writeHandoverFile(h);
