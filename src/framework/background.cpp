@@ -45,11 +45,14 @@ void storeBackgroundPicture(Context& ctx) {
     for (int col = 1; col <= kCols; ++col) bytes += static_cast<char>(ctx.console().cell(row, col).ch);
     bytes += "\r\n";
   }
-  writeFileWhole(ctx.workFile(kBackgroundPictureFile), bytes);
   MessageBoxRequest req;
   req.lines = {" Bildschirminhalt wurde ", " als Hintergrundbild    ", " gespeichert."};
   req.autoClose = true;
-  messageBox(ctx, req);
+  // The picture is stored only once its confirmation stands: where the box cannot
+  // save its rows (no screen-file directory), nothing is stored either.
+  ShownMessageBox confirmation(ctx, req);
+  writeFileWhole(ctx.workFile(kBackgroundPictureFile), bytes);
+  confirmation.waitAndClose();
 }
 
 }  // namespace tabulon

@@ -8,6 +8,7 @@
 
 #include "framework/handover_block.h"
 #include "framework/menus.h"
+#include "framework/output_channel.h"
 #include "platform/platform.h"
 
 namespace tabulon {
@@ -40,6 +41,13 @@ struct AfterHelpMarker {
 // working directory ("../", "SCR/../../"). An absolute one is the user's own choice.
 bool leavesWorkingDirectory(const std::string& prefix);
 
+// The printer of the print job that runs, and the control sequences 1..23 of the
+// printer control file, loaded at every print-job start.
+struct PrinterState {
+  std::array<std::string, 24> sequences{};
+  std::unique_ptr<PrinterChannel> channel;  // open from print-job start to end
+};
+
 struct Context {
   Context(Platform& platform, HandoverBlock handover, std::filesystem::path dir)
       : p(platform), block(std::move(handover)), workDir(std::move(dir)) {}
@@ -56,7 +64,8 @@ struct Context {
   AfterHelpMarker afterHelp;
   Key currentKey;  // the key a loop is working on; the help viewer leaves "hilfe" here
   int openMessageBoxes = 0;  // Alt+H inside a box's wait opens a second one over it
-  MenuMemory menuMemory;  // what the last menu left behind; each menu has its own request
+  MenuMemory menuMemory;
+  PrinterState printer;  // what the last menu left behind; each menu has its own request
 
   Console& console() { return p.console; }
   // A file of the screen-file directory (configTexts[4] put in front of the name). A

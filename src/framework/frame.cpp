@@ -27,20 +27,47 @@ void showErrorMessage(Context& ctx, int number) {
   MessageBoxRequest req;
   req.lines = errorMessageLines(number);
   req.alert = true;
+  req.refuseFailures = true;
   try {
     messageBox(ctx, req);
+    return;
   } catch (const Error&) {
-    // The message box could not save the screen (screen-file directory missing or
-    // full): show the message in place and wait, so the user still learns of it.
-    MessageBoxRequest fallback;
-    fallback.lines = errorMessageLines(number);
-    const int w = static_cast<int>(fallback.lines[0].size());
-    const int l = (80 - w) / 2;
-    for (int row = 12; row <= 16; ++row) ctx.console().fill(row, l, w + 2, ' ', makeAttr(15, 4));
-    for (int i = 0; i < 3; ++i) ctx.console().print(13 + i, l + 1, fallback.lines[static_cast<std::size_t>(i)], makeAttr(15, 4));
-    waitForKey(ctx);
+    // The box could not save the screen (screen-file directory missing or full), and
+    // has shown nothing: show the message in place, so the user still learns of it.
+  }
+  const auto lines = errorMessageLines(number);
+  const int w = static_cast<int>(lines[0].size());
+  const int l = (80 - w) / 2;
+  const std::uint8_t red = makeAttr(15, 4);
+  const auto draw = [&] {
+    for (int row = 12; row <= 16; ++row) ctx.console().fill(row, l, w + 2, ' ', red);
+    for (int i = 0; i < 3; ++i) ctx.console().print(13 + i, l + 1, lines[static_cast<std::size_t>(i)], red);
+  };
+  draw();
+  waitForKeyRefusingFailures(ctx, draw);
+}
+
+namespace {
+// The start guard's wait: the block is empty, so it knows neither a mouse nor the
+// help file, and the text asks for any key. F1 comes back from the keyboard as
+// "hilfe" with a handler that does nothing; any press of any button counts.
+void waitForAnyKeyOrClick(Context& ctx) {
+  ctx.p.keyboard.bindHelp([] {});
+  ctx.p.keyboard.enableHelp(true);
+  for (;;) {
+    if (!ctx.p.keyboard.poll().empty()) return;
+    int presses = 0, held = 0;
+    for (int button = 0; button < 3; ++button) {
+      const MousePressInfo info = ctx.p.mouse.pressInfo(button);
+      presses += info.presses;
+      held = info.buttonState;
+    }
+    if (held != 0) ctx.p.mouse.waitRelease(0);
+    if (presses != 0 || held != 0) return;
+    waitForAnyInput(ctx);
   }
 }
+}  // namespace
 
 bool startGuard(Context& ctx) {
   if (ctx.block.entryCount != 0) return true;
@@ -52,7 +79,7 @@ bool startGuard(Context& ctx) {
   con.print(10, 30, " Kein Startfile !! ", red);
   con.print(13, 30, " Programmstart mit TABULON.EXE ", red);
   con.print(16, 30, " Taste drücken ... "_cp, red);
-  waitForKey(ctx);
+  waitForAnyKeyOrClick(ctx);
   con.clear(makeAttr(14, 1));
   return false;
 }
@@ -62,12 +89,13 @@ void switchProgram(Context& ctx, const std::string& program) {
   throw Error(errc::kFileNotFound, program);  // not reached: switchTo never returns
 }
 
-void moduleNormalEnd(Context& ctx) {
+ProgramOutcome moduleNormalEnd(Context& ctx) {
   backgroundRedraw(ctx);
   try {
     switchProgram(ctx, "TABULON");
   } catch (const Error& e) {
     showErrorMessage(ctx, e.number());
+    return {1, "kann nicht zu TABULON zur\xc3\xbc" "ckkehren (FEHLER NR. " + std::to_string(e.number()) + ")"};
   }
 }
 

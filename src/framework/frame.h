@@ -5,17 +5,26 @@
 #include <string>
 
 #include "framework/context.h"
+#include "framework/outcome.h"
 
 namespace tabulon {
 
+// Thrown by a step that has told the user why the module must end (e.g. a damaged
+// printer control file): the module ends through its normal end, without the
+// generic error message.
+struct LeaveModule {};
+
 // The three lines of the generic error message for `number`.
 std::array<std::string, 3> errorMessageLines(int number);
-// Beep and the alert message box with the error's lines; waits for a key.
+// Beep and the alert message box with the error's lines; waits for a key. The
+// program's error handler: it never fails with an Error itself (F1 or Alt+H that
+// cannot work while it is shown is refused with the warning beep).
 void showErrorMessage(Context& ctx, int number);
 
 // A module's start guard: returns true when the block came from the launcher;
-// otherwise shows the red screen, waits for a key, clears the screen in yellow on
-// blue and returns false (the program then ends).
+// otherwise shows the red screen, waits for any key or click, clears the screen in
+// yellow on blue and returns false (the program then ends). Nothing is written and
+// no help opens there: Alt+H, F1 and F12 are keys like any other.
 bool startGuard(Context& ctx);
 
 // Hands over to `program`. Returns only by throwing: Error 53 when the program
@@ -23,7 +32,8 @@ bool startGuard(Context& ctx);
 [[noreturn]] void switchProgram(Context& ctx, const std::string& program);
 
 // Normal end of a module: background redraw, switch to TABULON. Returns only if the
-// launcher cannot be started (after telling the user), and then the module ends.
-void moduleNormalEnd(Context& ctx);
+// launcher cannot be started, after telling the user; the module then ends with the
+// outcome returned (a non-zero status and the line for standard error).
+ProgramOutcome moduleNormalEnd(Context& ctx);
 
 }  // namespace tabulon

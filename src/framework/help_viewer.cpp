@@ -49,19 +49,6 @@ class HelpRecords {
   std::string bytes_;
 };
 
-struct Geometry {
-  int top = 3;
-  int height = 18;  // inner rows of the frame
-  int bottom() const { return top + height + 1; }
-};
-
-// Short topics stand in the middle of rows 3 to 22; longer ones use the full height.
-Geometry geometryFor(int n) {
-  static constexpr int kTop[14] = {11, 10, 10, 10, 9, 8, 8, 8, 7, 6, 6, 6, 5, 4};
-  if (n >= 0 && n < 14) return {kTop[n], n + 2};
-  return {3, std::min(n, 18)};
-}
-
 std::uint8_t windowColours(const Context& ctx) {
   const std::string& t = ctx.block.configTexts[5];
   auto colour = [&](std::size_t k, int fallback) {
@@ -121,7 +108,7 @@ class Viewer {
  public:
   Viewer(Context& ctx, HelpRecords records, HelpTopicRecords topic)
       : ctx_(ctx), records_(std::move(records)), first_(topic.first), n_(topic.lines),
-        g_(geometryFor(topic.lines)), colours_(windowColours(ctx)) {}
+        g_(helpGeometry(topic.lines)), colours_(windowColours(ctx)) {}
 
   void drawWindow() {
     setPointerTarget(ctx_, g_.bottom(), 28);
@@ -217,11 +204,18 @@ class Viewer {
   Context& ctx_;
   HelpRecords records_;
   int first_, n_;
-  Geometry g_;
+  HelpGeometry g_;
   std::uint8_t colours_;
 };
 
 }  // namespace
+
+// Short topics stand in the middle of rows 3 to 22; longer ones use the full height.
+HelpGeometry helpGeometry(int lines) {
+  static constexpr int kTop[14] = {11, 10, 10, 10, 9, 8, 8, 8, 7, 6, 6, 6, 5, 4};
+  if (lines >= 0 && lines < 14) return {kTop[lines], lines + 2};
+  return {3, std::min(lines, 18)};
+}
 
 std::optional<HelpTopicRecords> findHelpTopic(std::string_view fileBytes, std::string_view key) {
   const std::string start = "##" + std::string(key) + "1";

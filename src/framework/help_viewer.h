@@ -23,6 +23,16 @@ struct HelpTopicRecords {
   int lines = 0;
 };
 
+// Where the window of a topic of `lines` text lines stands: its frame's top row and
+// inner height. The text shows on rows top + 2 .. top + height - 1.
+struct HelpGeometry {
+  int top = 3;
+  int height = 18;
+  int bottom() const { return top + height + 1; }
+  int visibleLines() const { return height - 2; }  // text lines shown before scrolling
+};
+HelpGeometry helpGeometry(int lines);
+
 // Scans the file's records from 1 on. A topic without end marker runs to the end of
 // the file. nullopt when the start marker is missing. A short last record counts.
 std::optional<HelpTopicRecords> findHelpTopic(std::string_view fileBytes, std::string_view key);

@@ -133,6 +133,17 @@ Key waitForKey(Context& ctx) {
   return key;
 }
 
+Key waitForKeyRefusingFailures(Context& ctx, const std::function<void()>& redraw) {
+  for (;;) {
+    try {
+      return waitForKey(ctx);
+    } catch (const Error&) {
+      warningBeep(ctx);
+      redraw();
+    }
+  }
+}
+
 bool pauseForKey(Context& ctx, std::chrono::milliseconds d) {
   ctx.console().flush();
   auto deadline = ctx.p.clock.now() + d;

@@ -9,7 +9,6 @@
 
 namespace tabulon {
 
-
 // Mouse operations; all do nothing when mouseButtons is 0.
 void pointerOff(Context& ctx);
 void pointerOn(Context& ctx);
@@ -29,6 +28,10 @@ Key standardKeyRead(Context& ctx, const std::function<Key(Context&)>& mapClick, 
 
 // Next real key in lower case; a left click is Enter.
 Key waitForKey(Context& ctx);
+// The wait for a key of a message that only a key may end (the error handler's):
+// F1 or Alt+H that fails in it is refused with the warning beep, `redraw` puts the
+// message back over whatever the failed attempt left, and the wait goes on.
+Key waitForKeyRefusingFailures(Context& ctx, const std::function<void()>& redraw);
 
 // Waits up to `d`; a key or click ends the wait early (returns true). The key stays
 // waiting.

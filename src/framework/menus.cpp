@@ -8,6 +8,7 @@
 #include "framework/context.h"
 #include "framework/input.h"
 #include "framework/screen.h"
+#include "platform/cp437.h"
 
 namespace tabulon {
 
@@ -147,7 +148,7 @@ void drawBar(Context& ctx, const MenuRequest& req, int n) {
 void setMenuItems(MenuRequest& req, std::span<const MenuItem> items) {
   req.count = static_cast<int>(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
-    req.items[i + 1] = items[i].text;
+    req.items[i + 1] = cp437::fromUtf8(items[i].text);
     req.hotkeys[i + 1] = static_cast<std::uint8_t>(items[i].hotkey);
     req.helpKeys[i + 1] = items[i].help;
   }

@@ -61,7 +61,8 @@ struct MenuMemory {
   int lastSelection = 0;  // item last chosen in a command bar, or highlighted at a pop-up's Esc
 };
 
-// One entry of a menu table: text, hotkey character, help topic.
+// One entry of a menu table: text (UTF-8 in the source, held in code page 437),
+// hotkey character, help topic.
 struct MenuItem {
   const char* text;
   char hotkey;

@@ -1,6 +1,6 @@
 #include "framework/screen.h"
 
-#include <fstream>
+#include <exception>
 #include <system_error>
 
 #include "framework/files.h"
@@ -149,54 +149,84 @@ void loadRowsFromFile(Context& ctx, const std::filesystem::path& file) {
       ctx.console().setCell(row, col, Cell{static_cast<std::uint8_t>(bytes[i]), static_cast<std::uint8_t>(bytes[i + 1])});
 }
 
+namespace {
+// The two seconds of an auto-closing box. F1 opens the help viewer in the middle of
+// them, which then run on. Any other key or a click closes the box and is used up
+// with it: it was meant for the box, not for the screen below.
+void waitTwoSeconds(Context& ctx) {
+  const auto deadline = ctx.p.clock.now() + std::chrono::seconds(2);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - ctx.p.clock.now());
+    if (left.count() <= 0 || !pauseForKey(ctx, left)) return;
+    const Key key = ctx.p.keyboard.poll();
+    if (key == kHilfe) continue;
+    if (key.empty()) {
+      mousePoll(ctx);  // no mouse, an ignored button or the help viewer: wait on
+      if (!ctx.mouse.clicked && !ctx.mouse.rightEsc) continue;
+    }
+    discardPendingInput(ctx);
+    return;
+  }
+}
+}  // namespace
+
 std::filesystem::path messageBoxImage(const Context& ctx, int depth) {
   return ctx.screenFile(depth == 0 ? "MSG.SCR" : "MSG" + std::to_string(depth) + ".SCR");
 }
 
-void messageBox(Context& ctx, MessageBoxRequest& req) {
-  const int w = static_cast<int>(req.lines[0].size());
-  const int t = req.topRow == 0 ? 12 : req.topRow;
-  const int l = (80 - w) / 2;
+ShownMessageBox::ShownMessageBox(Context& ctx, const MessageBoxRequest& req)
+    : ctx_(ctx), req_(req), top_(req.topRow == 0 ? 12 : req.topRow),
+      left_((80 - static_cast<int>(req.lines[0].size())) / 2), width_(static_cast<int>(req.lines[0].size())) {
   // A box opened while another waits (Alt+H stores the picture and confirms it) keeps
   // its rows in a file of its own, so the outer box still finds its own rows.
   const int depth = ctx.openMessageBoxes;
-  const auto image = messageBoxImage(ctx, depth);
-  saveRowsToFile(ctx, image, t, t + 5);
-  struct Open {
-    int& n;
-    ~Open() { --n; }
-  } open{++ctx.openMessageBoxes};
-  std::uint8_t attr = makeAttr(14, 1);
-  if (req.alert) {
-    attr = makeAttr(15, 4);
-    warningBeep(ctx);
+  image_ = messageBoxImage(ctx, depth);
+  saveRowsToFile(ctx, image_, top_, top_ + 5);
+  ++ctx.openMessageBoxes;
+  if (req.alert) warningBeep(ctx);
+  draw();
+}
+
+void ShownMessageBox::draw() {
+  const std::uint8_t attr = req_.alert ? makeAttr(15, 4) : makeAttr(14, 1);
+  for (int row = top_; row <= top_ + 4; ++row) ctx_.console().fill(row, left_, width_ + 2, ' ', attr);
+  shadow(ctx_, top_, left_, width_, 3);
+  for (int i = 0; i < 3; ++i)
+    ctx_.console().print(top_ + 1 + i, left_ + 1, req_.lines[static_cast<std::size_t>(i)], attr);
+}
+
+void ShownMessageBox::wait() {
+  if (req_.autoClose) waitTwoSeconds(ctx_);
+  else if (req_.refuseFailures) waitForKeyRefusingFailures(ctx_, [this] { draw(); });
+  else waitForKey(ctx_);
+}
+
+void ShownMessageBox::close(bool reportFailure) {
+  open_ = false;
+  --ctx_.openMessageBoxes;
+  std::exception_ptr failure;
+  try {
+    loadRowsFromFile(ctx_, image_);
+  } catch (const Error&) {
+    if (reportFailure) failure = std::current_exception();
   }
-  for (int row = t; row <= t + 4; ++row) ctx.console().fill(row, l, w + 2, ' ', attr);
-  shadow(ctx, t, l, w, 3);
-  for (int i = 0; i < 3; ++i) ctx.console().print(t + 1 + i, l + 1, req.lines[static_cast<std::size_t>(i)], attr);
-  if (req.autoClose) {
-    // F1 opens the help viewer in the middle of the two seconds, which then run on.
-    // Any other key or a click closes the box and is used up with it: it was meant
-    // for the box, not for the screen below.
-    const auto deadline = ctx.p.clock.now() + std::chrono::seconds(2);
-    for (;;) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - ctx.p.clock.now());
-      if (left.count() <= 0 || !pauseForKey(ctx, left)) break;
-      const Key key = ctx.p.keyboard.poll();
-      if (key == kHilfe) continue;
-      if (key.empty()) {
-        mousePoll(ctx);  // no mouse, an ignored button or the help viewer: wait on
-        if (!ctx.mouse.clicked && !ctx.mouse.rightEsc) continue;
-      }
-      discardPendingInput(ctx);
-      break;
-    }
-  } else {
-    waitForKey(ctx);
-  }
-  loadRowsFromFile(ctx, image);
   std::error_code ec;
-  std::filesystem::remove(image, ec);
+  std::filesystem::remove(image_, ec);
+  if (failure) std::rethrow_exception(failure);
+}
+
+void ShownMessageBox::waitAndClose() {
+  wait();  // a failure here leaves the closing to the destructor
+  close(!req_.refuseFailures);
+}
+
+ShownMessageBox::~ShownMessageBox() {
+  // The failure that left the box is the one to report, not one of putting it back.
+  if (open_) close(false);
+}
+
+void messageBox(Context& ctx, MessageBoxRequest& req) {
+  ShownMessageBox(ctx, req).waitAndClose();
   req = MessageBoxRequest{};
 }
 

@@ -33,6 +33,10 @@ struct MessageBoxRequest {
   bool alert = false;
   bool autoClose = false;
   int topRow = 0;  // 0 = row 12
+  // The error handler's box, which nothing may end but a key: F1 or Alt+H that fails
+  // in its wait is refused with the warning beep, and rows that cannot be loaded back
+  // are left to the caller's resume point, which redraws them.
+  bool refuseFailures = false;
 };
 
 // The screen image of a message box opened while `depth` others wait (MSG.SCR, then
@@ -40,8 +44,37 @@ struct MessageBoxRequest {
 std::filesystem::path messageBoxImage(const Context& ctx, int depth);
 
 // Shows the box, waits (a key, or two seconds with autoClose), puts the screen back
-// and clears the request.
+// and clears the request. Whichever way the box is left, also by an error from its
+// wait, its image file is removed and its rows are put back where the file allows.
+// Only a box that could not save its rows fails without having shown anything.
 void messageBox(Context& ctx, MessageBoxRequest& req);
+
+// The message box in its two steps, for a caller that acts between them (Alt+H
+// stores the picture only once its confirmation stands); messageBox is the usual way.
+class ShownMessageBox {
+ public:
+  // Saves the rows under the box to its image file and draws the box. Fails with an
+  // Error, and nothing shown, when the rows cannot be saved.
+  ShownMessageBox(Context& ctx, const MessageBoxRequest& req);
+  // Waits, puts the rows back and removes the image.
+  void waitAndClose();
+  // Left without waitAndClose, or by a failure in it: the rows are put back as far
+  // as the image allows and the image is removed.
+  ~ShownMessageBox();
+  ShownMessageBox(const ShownMessageBox&) = delete;
+  ShownMessageBox& operator=(const ShownMessageBox&) = delete;
+
+ private:
+  void draw();
+  void wait();
+  void close(bool reportFailure);
+
+  Context& ctx_;
+  MessageBoxRequest req_;
+  int top_, left_, width_;
+  std::filesystem::path image_;
+  bool open_ = true;
+};
 
 // Rows of the screen saved to and loaded from a temporary image file.
 void saveRowsToFile(Context& ctx, const std::filesystem::path& file, int fromRow, int toRow);

@@ -2,6 +2,7 @@
 
 #include "framework/context.h"
 #include "framework/list_items.h"
+#include "platform/cp437.h"
 #include "platform/errors.h"
 
 namespace tabulon {
@@ -31,8 +32,13 @@ ConfigFault readConfig(std::string_view bytes, HandoverBlock& block) {
                                       "\" liegt au\xc3\x9f" "erhalb des Arbeitsverzeichnisses"};
     block.configTexts[k] = t->substr(0, kMaxBlockText);
   }
-  if (count < 5 || block.configTexts[5].size() != 5)
-    return {errc::kBadConfig, "Eintrag 5 braucht ein Farbschema aus f\xc3\xbcnf Zeichen"};
+  const std::string need = "Eintrag 5 braucht ein Farbschema aus f\xc3\xbcnf Zeichen";
+  if (count < 5) return {errc::kBadConfig, need + ", die Datei hat nur " + std::to_string(count) + " Eintr\xc3\xa4ge"};
+  const std::string& scheme = block.configTexts[5];
+  // Shown as the screen would show it, so a blank at the end stands out between the
+  // quotes and no byte of the file reaches the terminal as a control character.
+  if (scheme.size() != 5)
+    return {errc::kBadConfig, need + ", nicht \"" + cp437::toUtf8(scheme) + "\" (" + std::to_string(scheme.size()) + " Zeichen)"};
   return {};
 }
 

@@ -148,6 +148,12 @@ Next openPopup(Context& ctx, int menu) {
 
 }  // namespace
 
+std::span<const MenuItem> mainMenuTitles() { return kTitles; }
+
+std::array<std::span<const MenuItem>, 3> mainMenuPopups() {
+  return {popupOf(kErgebnisse).items, popupOf(kStatistik).items, popupOf(kExtra).items};
+}
+
 int menuForBarColumn(int c) {
   if (c >= 1 && c <= 14) return 0;
   if (c >= 16 && c <= 28) return 1;

@@ -1,7 +1,11 @@
 // The launcher's main menu: command bar on row 1, the pop-up menus ERGEBNISSE,
 // STATISTIK and EXTRA, the about box and the corner clicks.
 #pragma once
+#include <array>
+#include <span>
+
 #include "framework/context.h"
+#include "framework/menus.h"
 
 namespace tabulon {
 
@@ -12,6 +16,11 @@ void menuRedraw(Context& ctx);
 // Runs until the user ends the launcher (returns) or a module is started (throws
 // through the program switch; Error 53 when it is not there).
 void menuLoop(Context& ctx);
+
+// The menu tables: the bar's titles and the pop-ups ERGEBNISSE, STATISTIK and EXTRA
+// (for checks of the help topics their items name).
+std::span<const MenuItem> mainMenuTitles();
+std::array<std::span<const MenuItem>, 3> mainMenuPopups();
 
 // Column of row 1 -> menu 0..6 while a pop-up menu is open; -1 where no menu lies.
 int menuForBarColumn(int column);

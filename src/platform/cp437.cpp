@@ -318,7 +318,10 @@ std::string fromUtf8(std::string_view text) {
   while (!text.empty()) {
     auto u = decodeUtf8(text);
     std::size_t used = u ? u->length : text.size();
-    auto code = u ? fromCodePoint(u->cp) : std::nullopt;
+    // ASCII, control characters included, is the same byte in both.
+    auto code = u && u->cp < 0x80 ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(u->cp))
+                : u           ? fromCodePoint(u->cp)
+                              : std::nullopt;
     out += static_cast<char>(code ? *code : '?');
     text.remove_prefix(used);
   }

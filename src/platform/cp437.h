@@ -21,7 +21,8 @@ std::optional<std::uint8_t> fromCodePoint(char32_t cp);
 
 std::string toUtf8(std::string_view cp437Text);
 
-// Characters without a CP437 form become '?'; malformed UTF-8 bytes too.
+// ASCII stays as it is (control characters too); characters without a CP437 form
+// become '?', and malformed UTF-8 bytes too.
 std::string fromUtf8(std::string_view utf8Text);
 
 // Decodes one UTF-8 sequence at the front of `s`. Returns the code point and the

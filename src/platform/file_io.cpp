@@ -1,11 +1,13 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
+#include <stdio.h>  // renameat2
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "platform/errors.h"
 #include "platform/fd_io.h"
@@ -76,23 +78,53 @@ std::string readFileWhole(const std::filesystem::path& file, std::size_t maxByte
   return bytes;
 }
 
-void writeFileWhole(const std::filesystem::path& file, const std::string& bytes) {
-  struct stat existing {};
-  const bool replacing = ::stat(file.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+namespace {
+
+// Writes `bytes` under a private temporary name beside `file` and hands it to
+// `publish`, which puts it in place in one step (or returns the errno why not).
+// `mode`, when given, is the mode the file gets; otherwise the umask's part of 0666.
+template <typename Publish>
+void writeBeside(const std::filesystem::path& file, const std::string& bytes, std::optional<mode_t> mode,
+                 Publish publish) {
   std::string tmp;
   const int fd = createBeside(file, tmp);
   if (fd < 0) fail(errorNumberForErrno(errno), file);
   TemporaryFileGuard registered(tmp);
   int err = 0;
-  if (replacing && ::fchmod(fd, existing.st_mode & 07777) != 0) err = errno;
+  if (mode && ::fchmod(fd, *mode) != 0) err = errno;
   if (err == 0) err = writeFully(fd, bytes);
   if (err == 0 && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && ::rename(tmp.c_str(), file.c_str()) != 0) err = errno;
+  if (err == 0) err = publish(tmp);
   if (err != 0) {
     ::unlink(tmp.c_str());
     fail(errorNumberForErrno(err), file);
   }
+}
+
+}  // namespace
+
+void writeFileWhole(const std::filesystem::path& file, const std::string& bytes) {
+  struct stat existing {};
+  std::optional<mode_t> mode;
+  if (::stat(file.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) mode = existing.st_mode & 07777;
+  writeBeside(file, bytes, mode, [&](const std::string& tmp) { return ::rename(tmp.c_str(), file.c_str()) == 0 ? 0 : errno; });
+}
+
+bool writeFileIfAbsent(const std::filesystem::path& file, const std::string& bytes) {
+  bool written = true;
+  // link() never replaces what is there, so two writers at once cannot clash. Where
+  // the file system has no links, rename without replacing does the same.
+  writeBeside(file, bytes, std::nullopt, [&](const std::string& tmp) {
+    int err = ::link(tmp.c_str(), file.c_str()) == 0 ? 0 : errno;
+    if (err == EPERM || err == EOPNOTSUPP) {
+      err = ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+    }
+    if (err == EEXIST) err = 0, written = false;
+    ::unlink(tmp.c_str());
+    return err;
+  });
+  return written;
 }
 
 }  // namespace tabulon

@@ -24,5 +24,8 @@ std::string readFileWhole(const std::filesystem::path& file, std::size_t maxByte
 // or not at all. A new file gets the mode that the umask leaves of 0666; a replaced one
 // keeps its mode.
 void writeFileWhole(const std::filesystem::path& file, const std::string& bytes);
+// Writes `file` whole only where nothing of that name is there yet (not even a link or
+// a folder); returns false, leaving it alone, when something is.
+bool writeFileIfAbsent(const std::filesystem::path& file, const std::string& bytes);
 
 }  // namespace tabulon

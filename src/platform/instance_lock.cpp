@@ -43,7 +43,7 @@ int inheritedLock(const struct stat& lockFile) {
 
 }  // namespace
 
-LockResult lockWorkingDirectory() {
+LockResult lockWorkingDirectory(bool mayCreate) {
   struct stat existing {};
   if (::lstat(kLockFile, &existing) == 0) {
     if (!S_ISREG(existing.st_mode)) return LockResult::Unavailable;
@@ -53,7 +53,7 @@ LockResult lockWorkingDirectory() {
       return LockResult::Held;
     }
   }
-  int fd = ::open(kLockFile, O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
+  int fd = ::open(kLockFile, O_RDWR | (mayCreate ? O_CREAT : 0) | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
   // A folder the user may only read: a lock file that is there can be locked all the same.
   if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
     fd = ::open(kLockFile, O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);

@@ -15,8 +15,10 @@ enum class LockResult {
   Unavailable,  // no lock can be had here (a read-only folder): the program runs without
 };
 
-// Locks TABULON.LCK in the current directory, creating it if need be.
-LockResult lockWorkingDirectory();
+// Locks TABULON.LCK in the current directory. Only the program that starts the system
+// makes the file where it is missing; a module started by hand writes nothing anywhere,
+// and without the file it runs without the lock.
+LockResult lockWorkingDirectory(bool mayCreate);
 // Around execv: the lock goes on to the next program; back after a failed exec.
 void handLockOn();
 void keepLock();

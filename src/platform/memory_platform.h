@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/memory_printer.h"
 #include "platform/platform.h"
 
 namespace tabulon {
@@ -28,8 +29,9 @@ class MemoryPlatform final : public Keyboard, public MouseDriver, public Clock, 
  public:
   MemoryPlatform();
 
-  Platform platform() { return Platform{console, *this, *this, *this, *this, *this}; }
+  Platform platform() { return Platform{console, *this, *this, *this, *this, *this, printer}; }
   Console console;
+  MemoryPrinter printer;
 
   // --- script, in time order
   void key(const Key& k);

@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "platform/mouse_model.h"
+#include "platform/printer_port.h"
 
 namespace tabulon {
 
@@ -93,6 +94,7 @@ struct Platform {
   Clock& clock;
   Tone& tone;
   ProgramSwitch& programSwitch;
+  PrinterPort& printer;
 };
 
 }  // namespace tabulon

@@ -20,6 +20,7 @@
 #include "platform/errors.h"
 #include "platform/fd_io.h"
 #include "platform/instance_lock.h"
+#include "platform/program_files.h"
 #include "platform/screen_diff.h"
 #include "platform/signals.h"
 #include "platform/temporary_files.h"
@@ -40,12 +41,6 @@ void writeAll(int fd, std::string_view s) { writeFully(fd, s); }
 bool localeIsUtf8() {
   const char* cs = ::nl_langinfo(CODESET);
   return cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
-}
-
-std::filesystem::path executableDirectory() {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
 }  // namespace
@@ -143,7 +138,7 @@ void TerminalPlatform::setUp() {
   restored_ = false;
 }
 
-Platform TerminalPlatform::platform() { return Platform{*console_, *this, *this, *this, *this, *this}; }
+Platform TerminalPlatform::platform() { return Platform{*console_, *this, *this, *this, *this, *this, printer_}; }
 Console& TerminalPlatform::console() { return *console_; }
 std::size_t TerminalPlatform::bytesWritten() const { return console_->bytes; }
 
@@ -414,10 +409,7 @@ void TerminalPlatform::switchTo(const std::string& program, const std::string& b
   signals::holdForSwitch();
   handLockOn();
   if (origin_.fileFlags >= 0) ::fcntl(STDIN_FILENO, F_SETFL, origin_.fileFlags & ~O_NONBLOCK);
-  std::string arg0 = program;
-  char* argv[] = {arg0.data(), nullptr};
-  ::execv(path.c_str(), argv);
-  const int err = errno;
+  const int err = replaceProcess(path, {program});
   keepLock();
   removeHandoverFile(file);
   ::unsetenv(kHandoverEnv);

@@ -9,6 +9,7 @@
 
 #include "platform/handover_file.h"
 #include "platform/input_decoder.h"
+#include "platform/linux_printer.h"
 #include "platform/platform.h"
 
 namespace tabulon {
@@ -74,6 +75,7 @@ class TerminalPlatform final : public Keyboard, public MouseDriver, public Clock
   bool applyOneMouseReport(bool stopAtPress);
 
   std::unique_ptr<TerminalConsole> console_;
+  LinuxPrinter printer_;
   InputDecoder decoder_;
   std::deque<Key> keys_;
   std::deque<MouseReport> mouseReports_;

@@ -15,7 +15,8 @@
 
 namespace tabulon {
 
-int programMain(int argc, char** argv, const char* name, const char* purpose, const ProgramEntry& entry) {
+int programMain(int argc, char** argv, const char* name, const char* purpose, const ProgramEntry& entry,
+                bool startsTheSystem) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0) {
       std::cout << "Aufruf: " << name << " [--help | --version]\n\n" << purpose
@@ -25,7 +26,7 @@ int programMain(int argc, char** argv, const char* name, const char* purpose, co
       return 0;
     }
     if (std::strcmp(argv[i], "--version") == 0) {
-      std::cout << name << " 2.5\n";
+      std::cout << name << " " TABULON_VERSION "\n";
       return 0;
     }
     std::cerr << name << ": unbekannte Option '" << argv[i] << "' (siehe --help)\n";
@@ -37,7 +38,7 @@ int programMain(int argc, char** argv, const char* name, const char* purpose, co
   }
   // Before the terminal is touched: a second system in the same working directory would
   // spoil the first one's files.
-  if (lockWorkingDirectory() == LockResult::InUse) {
+  if (lockWorkingDirectory(startsTheSystem) == LockResult::InUse) {
     std::cerr << name << ": in diesem Verzeichnis l\xc3\xa4uft TABULON schon (" << kLockFile
               << " ist gesperrt); ein zweites Mal kann es hier nicht laufen\n";
     return 1;

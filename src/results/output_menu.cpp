@@ -36,6 +36,8 @@ void prepareOutputMenu(MenuRequest& req) {
 
 }  // namespace
 
+std::span<const MenuItem> outputMenuItems() { return kOutputMenuItems; }
+
 bool checkSeasonComplete(ResultsModule& m) {
   const SeasonData& s = m.season;
   bool datesComplete = true, fixturesComplete = true;

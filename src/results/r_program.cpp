@@ -3,26 +3,36 @@
 #include "framework/frame.h"
 #include "framework/help_viewer.h"
 #include "platform/errors.h"
+#include "results/fixture_plan_dialog.h"
+#include "results/match_day_results.h"
 #include "results/output_menu.h"
 #include "results/season_selection.h"
+#include "results/single_pairing.h"
+#include "results/team_results.h"
 
 namespace tabulon {
 
 OutputFunctions outputFunctions() {
   OutputFunctions table{};
   // table[1] results matrix, [2] team results, [3] match days, [4] single pairing,
-  // [5] fixture plan: plugged in here as they are written.
+  // [5] fixture plan.
+  table[2] = showTeamResults;
+  table[3] = showMatchDayResults;
+  table[4] = singlePairing;
+  table[5] = fixturePlanOutput;
   return table;
 }
 
-void runResultsModule(ResultsModule& m) {
+ProgramOutcome runResultsModule(ResultsModule& m) {
   try {
     while (selectSeasonFile(m) && showOutputMenu(m) == MenuExit::Selection) {
     }
   } catch (const Error& e) {
     showErrorMessage(m.ctx, e.number());
+  } catch (const LeaveModule&) {
+    // The step that ended the module has told the user why.
   }
-  moduleNormalEnd(m.ctx);
+  return moduleNormalEnd(m.ctx);
 }
 
 ProgramOutcome runResults(Platform& platform, HandoverBlock block, const std::filesystem::path& workDir) {
@@ -31,8 +41,7 @@ ProgramOutcome runResults(Platform& platform, HandoverBlock block, const std::fi
   ResultsModule m(ctx);
   if (!startGuard(ctx)) return {};
   m.outputs = outputFunctions();
-  runResultsModule(m);
-  return {};
+  return runResultsModule(m);
 }
 
 }  // namespace tabulon

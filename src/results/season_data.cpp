@@ -91,6 +91,12 @@ int guestGoals(std::string_view result) {
   return colon == std::string_view::npos ? 0 : leadingNumber(result.substr(colon + 1));
 }
 
+int lastDatedMatchDay(const SeasonData& season) {
+  for (int m = season.matchDayCount(); m >= 1; --m)
+    if (!season.matchDayDate(m).empty()) return m;
+  return 0;
+}
+
 void deriveSecondHalf(SeasonData& season) {
   const int n = season.teamCount;
   for (int k = 1; k <= n - 1; ++k) {
@@ -110,6 +116,12 @@ void completeSeason(SeasonData& season) {
   }
   const std::string year = season.seasonFileName.size() > 4 ? season.seasonFileName.substr(4, 4) : "";
   season.seasonLabel = year + "/" + std::to_string(leadingNumber(year) + 1);
+}
+
+std::string seasonSuffix(const SeasonData& season) {
+  std::string suffix = season.seasonFileName.size() > 4 ? season.seasonFileName.substr(4) : "";
+  while (!suffix.empty() && suffix.back() == ' ') suffix.pop_back();
+  return suffix;
 }
 
 std::string& LineList::operator[](int i) {

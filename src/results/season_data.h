@@ -86,6 +86,10 @@ class SeasonData {
 int homeGoals(std::string_view result);
 int guestGoals(std::string_view result);
 
+// The highest match day that has a date, 0 when none has: the lists of match days and
+// a team's matches end there.
+int lastDatedMatchDay(const SeasonData& season);
+
 // Match day N-1+k = match day k with home and guest exchanged, slot by slot.
 void deriveSecondHalf(SeasonData& season);
 
@@ -93,6 +97,10 @@ void deriveSecondHalf(SeasonData& season);
 // code 255 (shown as a blank), and seasonLabel = characters 5-8 of the name, "/",
 // the starting year + 1.
 void completeSeason(SeasonData& season);
+
+// The season file's name from its fifth character on, trailing blanks dropped
+// ("1995.BL1"): shown in headings and naming the text exports.
+std::string seasonSuffix(const SeasonData& season);
 
 // R's scratch list of text lines, 1..50 (file names, matrix lines, list entries).
 class LineList {

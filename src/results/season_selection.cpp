@@ -8,7 +8,7 @@
 #include "framework/background.h"
 #include "framework/files.h"
 #include "framework/input.h"
-#include "framework/lists.h"
+#include "framework/list_chooser.h"
 #include "framework/screen.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
@@ -21,16 +21,8 @@ using cp437::operator""_cp;
 
 namespace {
 
-constexpr int kMaxListedFiles = 40;
+constexpr std::size_t kMaxListedFiles = 40;
 constexpr int kNameWidth = 12;
-constexpr int kEntriesPerColumn = 15;
-constexpr int kColumnPitch = kNameWidth + 1;
-constexpr int kFirstListColumn = 32;
-
-struct FileList {
-  int count = 0;
-  int selected = 1;
-};
 
 std::string padded(std::string name) {
   if (name.size() < kNameWidth) name.append(kNameWidth - name.size(), ' ');
@@ -52,28 +44,25 @@ void overflowMessage(Context& ctx) {
   restoreArea(ctx);
 }
 
-// Fills lineList 1..count with the padded names in the order the directory gives
-// them; a 41st file brings the overflow message and ends the scan.
+// Fills lineList 1..count with the padded names, sorted. More than 40 files bring the
+// overflow message; the list then keeps the 40 that sort last, the most recent
+// seasons, so the running one can still be preselected (the directory's own order
+// says nothing about which 40 that would otherwise be).
 int scanSeasonFiles(ResultsModule& m) {
   const std::filesystem::path dir = m.ctx.workDir / kSeasonDirectory;
   std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec)) throw Error(errc::kPathNotFound, dir.string());
-  int count = 0;
-  for (const std::string& name : findFiles(dir, kSeasonFilePattern)) {
-    if (++count > kMaxListedFiles) {
-      overflowMessage(m.ctx);
-      return kMaxListedFiles;
-    }
-    m.lineList[count] = padded(name);
-  }
-  return count;
-}
-
-void sortEntries(ResultsModule& m, int count) {
   std::vector<std::string> names;
-  for (int i = 1; i <= count; ++i) names.push_back(m.lineList[i]);
+  for (const std::string& name : findFiles(dir, kSeasonFilePattern)) names.push_back(padded(name));
   std::sort(names.begin(), names.end());  // byte order: char_traits<char> compares unsigned
-  for (int i = 1; i <= count; ++i) m.lineList[i] = names[static_cast<std::size_t>(i - 1)];
+  std::size_t from = 0;
+  if (names.size() > kMaxListedFiles) {
+    overflowMessage(m.ctx);
+    from = names.size() - kMaxListedFiles;
+  }
+  int count = 0;
+  for (std::size_t i = from; i < names.size(); ++i) m.lineList[++count] = names[i];
+  return count;
 }
 
 // A season runs from August to June: before August the running one began last year.
@@ -85,32 +74,18 @@ int preselectedEntry(const ResultsModule& m, int count, Date today) {
   return selected;
 }
 
-void drawWindow(Context& ctx) {
-  Console& con = ctx.console();
-  con.print(5, 8, " ERGEBNISSE AUSGEBEN ", normalAttr(ctx));
-  const std::uint8_t text = makeAttr(0, 7);
-  con.print(7, 8, " Bitte wählen Sie die"_cp, text);
-  con.print(8, 8, " Datei, deren  Ergeb-", text);
-  con.print(9, 8, " nisse ausgegeben ", text);
-  con.print(10, 8, " werden sollen.", text);
-  con.print(17, 8, std::string(" POs1 ") + '\x1b' + ' ' + '\x18' + ' ' + '\x19' + ' ' + '\x1a' + " Ende  ", text);
-  con.print(18, 8, " ENTER = Bestätigen  "_cp, text);
-  con.print(19, 8, " ESC = Abbruch       ", text);
-  con.print(20, 8, " oder Maus.", text);
-  plainBox(ctx, 4, 30, 20, 73);
-}
-
-void drawList(ResultsModule& m, const FileList& list) {
-  SelectionListRequest req;
-  for (int i = 1; i <= list.count; ++i) req.entries.push_back(m.lineList[i]);
-  req.selected = list.selected;
-  drawSelectionList(m.ctx, req);
+ListChooserRequest fileChooser(const ResultsModule& m, int count) {
+  ListChooserRequest req;
+  const std::string keyLine = std::string(" POs1 ") + '\x1b' + ' ' + '\x18' + ' ' + '\x19' + ' ' + '\x1a' + " Ende  ";
+  req.texts = {{7, " Bitte wählen Sie die"_cp}, {8, " Datei, deren  Ergeb-"}, {9, " nisse ausgegeben "},
+               {10, " werden sollen."},         {17, keyLine},                  {18, " ENTER = Bestätigen  "_cp},
+               {19, " ESC = Abbruch       "},   {20, " oder Maus."}};
+  for (int i = 1; i <= count; ++i) req.entries.push_back(m.lineList[i]);
+  return req;
 }
 
 // Loads and checks entry e; false (after the message) when the list stays.
-bool confirm(ResultsModule& m, FileList& list, int e) {
-  list.selected = e;
-  drawList(m, list);
+bool confirm(ResultsModule& m, int e) {
   const std::string name = m.lineList[e];
   if (!loadSeason(m.season, name, m.ctx.workDir)) {
     warningBeep(m.ctx);
@@ -123,14 +98,6 @@ bool confirm(ResultsModule& m, FileList& list, int e) {
   return checkSeasonComplete(m);
 }
 
-// The entry under a left click, or 0. A click on the gap column counts for the
-// column to its right.
-int entryAt(int row, int col, int count) {
-  if (row < 5 || row > 19 || col < kFirstListColumn || col > 71) return 0;
-  const int e = (col - (kFirstListColumn - 1)) / kColumnPitch * kEntriesPerColumn + (row - 4);
-  return e >= 1 && e <= count ? e : 0;
-}
-
 }  // namespace
 
 bool selectSeasonFile(ResultsModule& m) {
@@ -138,64 +105,21 @@ bool selectSeasonFile(ResultsModule& m) {
   Console& con = ctx.console();
   ctx.block.helpTopic = "ergausg";
   backgroundRedraw(ctx);
-  raisedBox(ctx, 3, 6, 21, 75);
-  shadow(ctx, 3, 6, 68, 17);
+  listChooserFrame(ctx);
   con.setCursor(24, 1);
   con.showCursor(false);
 
-  FileList list;
-  list.count = scanSeasonFiles(m);
-  sortEntries(m, list.count);
-  list.selected = preselectedEntry(m, list.count, ctx.p.clock.today());
-  drawWindow(ctx);
-  drawList(m, list);
+  const int count = scanSeasonFiles(m);
+  ListChooserRequest list = fileChooser(m, count);
+  list.selected = preselectedEntry(m, count, ctx.p.clock.today());
+  con.print(5, 8, " ERGEBNISSE AUSGEBEN ", normalAttr(ctx));
+  drawListChooser(ctx, list);
 
-  if (ctx.block.configNumbers[8] == 1 && m.startFlag && confirm(m, list, list.selected)) return true;
-
-  bool pointerWanted = true;
+  if (ctx.block.configNumbers[8] == 1 && m.startFlag && confirm(m, list.selected)) return true;
   for (;;) {
-    if (pointerWanted) pointerOn(ctx);
-    pointerWanted = false;
-    Key key = ctx.p.keyboard.poll();
-    ctx.currentKey = key;
-    mousePoll(ctx);
-    if (ctx.mouse.rightEsc) key = keys::kEsc;
-    if (ctx.mouse.clicked) {
-      if (int e = entryAt(ctx.mouse.row, ctx.mouse.col, list.count)) {
-        pointerHide(ctx);
-        if (confirm(m, list, e)) return true;
-        pointerWanted = true;
-        continue;
-      }
-    }
-    if (isNoKey(key)) {
-      waitForAnyInput(ctx);
-      continue;
-    }
-    if (key == keys::kEsc) return false;
-    if (key == keys::kEnter) {
-      pointerHide(ctx);
-      if (confirm(m, list, list.selected)) return true;
-      pointerWanted = true;
-      continue;
-    }
-    int target = list.selected;
-    if (key == keys::kDown) target = list.selected + 1;
-    else if (key == keys::kUp) target = list.selected - 1;
-    else if (key == keys::kRight) target = list.selected + kEntriesPerColumn;
-    else if (key == keys::kLeft) target = list.selected - kEntriesPerColumn;
-    else if (key == keys::kHome) target = 1;
-    // An empty list keeps entry 1: entry 0 does not exist.
-    else if (key == keys::kEnd) target = std::max(1, list.count);
-    else continue;
-    const bool jump = key == keys::kHome || key == keys::kEnd;
-    if (!jump && (target < 1 || target > list.count)) {
-      warningBeep(ctx);
-      continue;
-    }
-    list.selected = target;
-    drawList(m, list);
-    pointerWanted = true;
+    const int e = chooseFromList(ctx, list);
+    if (e == 0) return false;
+    if (confirm(m, e)) return true;
   }
 }
 

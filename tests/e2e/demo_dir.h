@@ -1,10 +1,12 @@
-// A private copy of the build's demo working directory for the end-to-end tests, and
-// the way from TABULON's title screen to its main menu.
+// A private copy of the build's demo working directory for the end-to-end tests, the
+// way from TABULON's title screen to its main menu, and small helpers they share.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -14,14 +16,21 @@ namespace tabulon::e2e {
 
 inline const std::string kSlogan = "Die Verwaltung der 1. Fußball - Bundesliga";
 
+// A file's bytes; empty when it is not there.
+inline std::string slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 inline std::filesystem::path makeTempDir(const char* what) {
   std::string t = (std::filesystem::temp_directory_path() / (std::string("tabulon-e2e-") + what + "-XXXXXX")).string();
   return ::mkdtemp(t.data());
 }
 
 struct ScratchDir {
-  std::filesystem::path path = makeTempDir("launcher-bin");
+  explicit ScratchDir(const char* what = "launcher-bin") : path(makeTempDir(what)) {}
   ~ScratchDir() { std::filesystem::remove_all(path); }
+  std::filesystem::path path;
 };
 
 // A private copy of the build's demo working directory (<build>/demo beside <build>/bin).
@@ -45,11 +54,34 @@ struct DemoDir {
 
 #define ASSERT_DEMO(dir) ASSERT_TRUE((dir).ready) << "the demo working directory is missing: build the demo_dir target"
 
+// How often `needle` stands in `hay` (in the program's output, say).
+inline int occurrences(const std::string& hay, const std::string& needle) {
+  int n = 0;
+  for (auto p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + 1)) ++n;
+  return n;
+}
+
 // From the title screen on to the main menu; `key` ends the title pause.
 inline void toMainMenu(PtyTerminal& t, std::string_view key = " ") {
   ASSERT_TRUE(t.waitForText(12, 21, kSlogan)) << t.screenDump();
   t.send(key);
   ASSERT_TRUE(t.waitForText(1, 30, "[ERGEBNISSE]")) << t.screenDump();
+}
+
+// TABULON in `dir` on `today` (YYYY-MM-DD), its main menu, then Alt+A, until R shows
+// its season list.
+inline void toSeasonList(PtyTerminal& t, const DemoDir& dir, const char* today) {
+  PtyTerminal::Options o = dir.options();
+  o.env = {{"TABULON_TODAY", today}};
+  t.start(binPath("TABULON"), o);
+  toMainMenu(t);
+  t.send(keys::alt('a'));
+  ASSERT_TRUE(t.waitForText(5, 8, " ERGEBNISSE AUSGEBEN ")) << t.screenDump();
+  // The sixteen demo seasons: 2010 to 2024 in the first column, 2025 in the second.
+  ASSERT_TRUE(t.waitForText(5, 32, "LIGA2010.BL1")) << t.screenDump();
+  EXPECT_EQ(t.text(19, 32, 12), "LIGA2024.BL1");
+  EXPECT_EQ(t.text(5, 45, 12), "LIGA2025.BL1");
+  EXPECT_EQ(t.text(1, 19, 21), " ERGEBNISSE AUSGEBEN ");
 }
 
 }  // namespace tabulon::e2e

@@ -16,17 +16,6 @@
 namespace tabulon::e2e {
 namespace {
 
-int occurrences(const std::string& hay, const std::string& needle) {
-  int n = 0;
-  for (auto p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + 1)) ++n;
-  return n;
-}
-
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 struct WorkDir {
   WorkDir() : path(makeTempDir("frame")) {}
   ~WorkDir() { std::filesystem::remove_all(path); }
@@ -68,6 +57,21 @@ TEST(E2eFrame, RStartedByHandShowsTheStartGuardAndGivesTheTerminalBack) {
   EXPECT_TRUE(t.cursorVisible());
   EXPECT_FALSE(t.altScreen());
   EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+}
+
+TEST(E2eFrame, AClickOrF12EndsTheStartGuardAndNothingIsWritten) {
+  // The empty block knows no mouse, but the terminal reports clicks all the same.
+  for (const std::string& key : {keys::mouseClick(12, 40), keys::mouseClick(3, 3, 2), std::string("\x1b[24~")}) {
+    WorkDir dir;
+    PtyTerminal t;
+    t.start(binPath("R"), dir.options());
+    expectStartGuard(t);
+    t.send(key);
+    auto status = t.waitExit();
+    ASSERT_TRUE(status) << t.screenDump();
+    EXPECT_EQ(*status, ExitStatus::exitCode(0));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path));
+  }
 }
 
 TEST(E2eFrame, EverySignalThatEndsTheProgramGivesTheTerminalBackFirst) {

@@ -24,17 +24,6 @@ namespace fs = std::filesystem;
 // What every program of the family writes when it takes the terminal over.
 const std::string kProgramStart = "\x1b[?1000h\x1b[?1006h";
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-int occurrences(const std::string& hay, const std::string& needle) {
-  int n = 0;
-  for (auto p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + 1)) ++n;
-  return n;
-}
-
 std::string times(const std::string& glyph, int n) {
   std::string s;
   for (int i = 0; i < n; ++i) s += glyph;
@@ -184,11 +173,20 @@ TEST(E2eLauncher, MissingKonfigDatIsReportedAndEndsWithStatus1) {
   t.pump(std::chrono::milliseconds(300));
   EXPECT_TRUE(t.running());
   EXPECT_NE(t.screenDump().find("FEHLER NR.  53"), std::string::npos) << t.screenDump();
+  // No help topic is set yet: F1 and F12 are refused (the beep is silent, no
+  // configuration switched the sound on) and the message stays.
+  for (std::string_view helpKey : {keys::F1, std::string_view("\x1b[24~")}) {
+    t.send(helpKey);
+    t.pump(std::chrono::milliseconds(200));
+    ASSERT_TRUE(t.running()) << t.output();
+    EXPECT_NE(t.screenDump().find("FEHLER NR.  53"), std::string::npos) << t.screenDump();
+  }
   t.send(" ");
   auto status = t.waitExit();
   ASSERT_TRUE(status) << t.screenDump();
   EXPECT_EQ(*status, ExitStatus::exitCode(1));
-  EXPECT_NE(t.output().find("KONFIG.DAT"), std::string::npos);
+  EXPECT_NE(t.output().find("TABULON: KONFIG.DAT: "), std::string::npos) << t.output();
+  EXPECT_EQ(t.output().find("error"), std::string::npos) << t.output();
   EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
   EXPECT_EQ(t.screenDump().find("TABULON 2:5"), std::string::npos);
 }

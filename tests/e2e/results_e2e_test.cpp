@@ -8,27 +8,14 @@
 namespace tabulon::e2e {
 namespace {
 
-// TABULON's main menu, then Alt+A, until R shows its season list.
-void toSeasonList(PtyTerminal& t, const DemoDir& dir, const char* today) {
-  PtyTerminal::Options o = dir.options();
-  o.env = {{"TABULON_TODAY", today}};
-  t.start(binPath("TABULON"), o);
-  toMainMenu(t);
-  t.send(keys::alt('a'));
-  ASSERT_TRUE(t.waitForText(5, 8, " ERGEBNISSE AUSGEBEN ")) << t.screenDump();
-  ASSERT_TRUE(t.waitForText(5, 32, "LIGA2023.BL1")) << t.screenDump();
-  EXPECT_EQ(t.text(6, 32, 12), "LIGA2025.BL1");
-  EXPECT_EQ(t.text(1, 19, 21), " ERGEBNISSE AUSGEBEN ");
-}
-
 TEST(E2eResults, EnterLoadsThePreselectedSeasonAndBeendenGoesBackToTabulon) {
   DemoDir dir;
   ASSERT_DEMO(dir);
   PtyTerminal t;
   toSeasonList(t, dir, "2024-03-15");
   // The season running on 15 March 2024 is preselected, in the highlight colours.
-  EXPECT_EQ(t.cellColours(5, 33), (CellColours{15, 1})) << t.screenDump();
-  EXPECT_NE(t.cellColours(6, 33), (CellColours{15, 1}));
+  EXPECT_EQ(t.cellColours(18, 33), (CellColours{15, 1})) << t.screenDump();  // LIGA2023
+  EXPECT_NE(t.cellColours(19, 33), (CellColours{15, 1}));
   t.send(keys::Enter);
   ASSERT_TRUE(t.waitForText(8, 39, " Ergebnis-Matrix ")) << t.screenDump();
   EXPECT_EQ(t.cellColours(8, 42), (CellColours{15, 1}));
@@ -60,7 +47,7 @@ TEST(E2eResults, EscInTheSeasonListGoesBackToTabulon) {
   ASSERT_DEMO(dir);
   PtyTerminal t;
   toSeasonList(t, dir, "2026-01-10");
-  EXPECT_EQ(t.cellColours(6, 33), (CellColours{15, 1})) << t.screenDump();  // 2025-26 runs then
+  EXPECT_EQ(t.cellColours(5, 46), (CellColours{15, 1})) << t.screenDump();  // 2025-26 runs then
   t.send(keys::Esc);
   ASSERT_TRUE(t.waitForText(1, 30, "[ERGEBNISSE]")) << t.screenDump();
   t.send(keys::AltX);

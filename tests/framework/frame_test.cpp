@@ -1,5 +1,7 @@
 #include "framework/frame.h"
 
+#include "framework/background.h"
+#include "framework/help_viewer.h"
 #include "platform/errors.h"
 #include "support/fixture.h"
 
@@ -62,14 +64,62 @@ TEST(ErrorMessage, RedBoxAtRow12CentredOnLine1) {
   EXPECT_EQ(f.mem.console.cells(), Console{}.cells());
 }
 
-TEST(ErrorMessage, StillShownWhenTheScreenFileDirectoryIsMissing) {
-  Fixture f;
-  f.ctx.block.configTexts[4] = "FEHLT/";
-  bool shown = false;
-  f.mem.onInput = [&] { shown = shown || f.row(13).find("FEHLER NR.  53") != std::string::npos; };
-  f.mem.key("a");
-  showErrorMessage(f.ctx, 53);
-  EXPECT_TRUE(shown);
+TEST(ErrorMessage, HelpOrAltHThatFailsWhileItIsShownIsRefusedAndTheMessageStays) {
+  struct Case {
+    const char* what;
+    std::function<void(Fixture&)> setUp;
+    std::vector<Key> keys;  // before the key that ends the message
+    int beeps;              // the handler's, the alarm box's (not in place) and one a refused key
+    bool inPlace;           // the box cannot save its rows: the message stands in place
+    bool pictureStored;     // Alt+H in the message, confirmed before F1 failed
+  };
+  const Case cases[] = {
+      {"screen-file directory missing",
+       [](Fixture& f) { f.ctx.block.configTexts[4] = "FEHLT/"; },
+       {keys::kF1, keys::kF1, keys::kAltH, keys::kAltH}, 1 + 4, true, false},
+      {"help-file copy removed",
+       [](Fixture& f) {
+         f.ctx.block.configTexts[4] = "SCR/";
+         std::filesystem::create_directory(f.dir.path() / "SCR");
+       },
+       {keys::kF1, keys::kF1}, 2 + 2, false, false},
+      {"no help topic (KONFIG.DAT missing at the start)",
+       [](Fixture& f) {
+         f.ctx.block.helpTopic.clear();
+         f.dir.write(kHelpFile, "##saisdat1\r\nHilfe\r\n##saisdat0\r\n");
+       },
+       {keys::kF1, keys::kF1}, 2 + 2, false, false},
+      {"F1 in the Alt+H confirmation over the message",
+       [](Fixture& f) { f.ctx.block.configTexts[4] = "SCR/", std::filesystem::create_directory(f.dir.path() / "SCR"); },
+       {keys::kAltH, keys::kF1}, 2 + 1, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fixture f;
+    bindHelpKey(f.ctx);
+    c.setUp(f);
+    for (int r = 1; r <= kRows; ++r) f.mem.console.fill(r, 1, kCols, 177, 0x17);
+    const CellGrid before = f.mem.console.cells();
+    int waits = 0, shown = 0;
+    f.mem.onInput = [&] {
+      ++waits;
+      const std::string row = f.row(13);
+      shown += row.find("FEHLER NR.  53") != std::string::npos || row.find("Bildschirminhalt wurde") != std::string::npos;
+    };
+    f.mem.keys(c.keys);
+    f.mem.key("a");
+    showErrorMessage(f.ctx, 53);
+    EXPECT_TRUE(f.mem.scriptEmpty());
+    EXPECT_GT(waits, 0);
+    EXPECT_EQ(shown, waits);
+    EXPECT_EQ(f.mem.beeps(), c.beeps);
+    if (!c.inPlace) {
+      EXPECT_EQ(f.mem.console.cells(), before);
+    }
+    EXPECT_EQ(f.dir.exists(kBackgroundPictureFile), c.pictureStored);
+    for (const auto& e : std::filesystem::recursive_directory_iterator(f.dir.path()))
+      EXPECT_NE(e.path().extension(), ".SCR") << e.path();
+  }
 }
 
 TEST(StartGuard, RedScreenThenYellowOnBlueWhenStartedByHand) {
@@ -94,11 +144,31 @@ TEST(StartGuard, RedScreenThenYellowOnBlueWhenStartedByHand) {
   EXPECT_TRUE(f.mem.scriptEmpty());
 }
 
-TEST(StartGuard, AMouseClickCountsAsTheKey) {
-  Fixture f{HandoverBlock{}};
-  f.ctx.block.mouseButtons = 2;
-  f.mem.click(3, 3);
-  EXPECT_FALSE(startGuard(f.ctx));
+TEST(StartGuard, AnyKeyOrClickEndsItAndNothingIsWrittenOrOpened) {
+  struct Case {
+    const char* what;
+    std::function<void(MemoryPlatform&)> script;
+  };
+  const Case cases[] = {
+      {"a letter", [](MemoryPlatform& m) { m.key("x"); }},
+      {"Alt+H", [](MemoryPlatform& m) { m.key(keys::kAltH); }},
+      {"F1 or F12", [](MemoryPlatform& m) { m.key(keys::kF1); }},
+      // The empty block says "no mouse", but the text asks for any key: a click is one.
+      {"a left click", [](MemoryPlatform& m) { m.click(3, 3); }},
+      {"a right click", [](MemoryPlatform& m) { m.click(3, 3, MouseButton::Right); }},
+  };
+  for (const Case& c : cases) {
+    Fixture f{HandoverBlock{}};
+    bindHelpKey(f.ctx);  // as every program does before the guard
+    c.script(f.mem);
+    EXPECT_FALSE(startGuard(f.ctx)) << c.what;
+    EXPECT_TRUE(f.mem.scriptEmpty()) << c.what;
+    EXPECT_FALSE(f.dir.exists(kBackgroundPictureFile)) << c.what;
+    EXPECT_EQ(test::screenText(f.mem.console), test::screenText(Console{})) << c.what;
+    for (int r = 1; r <= kRows; ++r) EXPECT_EQ(f.attrs(r, 1, 80), f.attrs(1, 1, 80)) << c.what << " row " << r;
+    EXPECT_EQ(f.attrs(1, 1, 1), "1e") << c.what;
+    EXPECT_TRUE(f.mem.tones.empty()) << c.what;
+  }
 }
 
 TEST(StartGuard, PassesWithAFilledBlock) {
@@ -131,10 +201,13 @@ TEST(ProgramSwitch, AMissingProgramIsError53AndTheModuleGoesOn) {
   } catch (const Error& e) {
     EXPECT_EQ(e.number(), 53);
   }
-  // A module whose launcher is gone tells the user and ends instead of looping.
+  // A module whose launcher is gone tells the user and ends, with a status and a line
+  // for standard error that say so, instead of looping.
   f.mem.key("a");
-  moduleNormalEnd(f.ctx);
+  const ProgramOutcome out = moduleNormalEnd(f.ctx);
   EXPECT_EQ(f.mem.switchFailures, (std::vector<std::string>{"TOTO", "TABULON"}));
+  EXPECT_NE(out.status, 0);
+  EXPECT_EQ(out.message, "kann nicht zu TABULON zur\xc3\xbc" "ckkehren (FEHLER NR. 53)");
 }
 
 }  // namespace

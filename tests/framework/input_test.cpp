@@ -140,6 +140,23 @@ TEST(WaitForKey, AltHStoresTheBackgroundPictureAndWaitsOn) {
   EXPECT_EQ(pic.substr(22 * 82 + 79, 3), "X\r\n");
 }
 
+TEST(WaitForKey, AltHThatCannotConfirmStoresNothingAndIsAnError) {
+  // No screen-file directory: the confirmation cannot save the rows it covers.
+  Fixture f;
+  f.ctx.block.configTexts[4] = "FEHLT/";
+  f.dir.write("HINTERGR.BLD", "das alte Bild");
+  const CellGrid before = f.mem.console.cells();
+  f.mem.key(keys::kAltH);
+  try {
+    waitForKey(f.ctx);
+    ADD_FAILURE() << "no error";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), 53);
+  }
+  EXPECT_EQ(f.dir.read("HINTERGR.BLD"), "das alte Bild");
+  EXPECT_EQ(f.mem.console.cells(), before);
+}
+
 TEST(AfterHelpFilter, EscWithinTwoSecondsIsDiscardedAnotherKeyMakesTheNextEscCount) {
   struct Case { std::vector<Key> keys; std::chrono::seconds gap; Key expected; };
   const Case cases[] = {

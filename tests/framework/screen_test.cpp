@@ -1,5 +1,6 @@
 #include "framework/screen.h"
 
+#include "framework/help_viewer.h"
 #include "framework/input.h"
 #include "platform/errors.h"
 #include "support/fixture.h"
@@ -175,6 +176,41 @@ TEST(MessageBox, AltHWhileTheBoxWaitsStoresItAndTheBoxStillPutsTheScreenBack) {
   EXPECT_EQ(pic.substr(12 * 82 + 26, 23), "DATEI NICHT GEFUNDEN !!");  // screen row 14
   for (const auto& e : std::filesystem::directory_iterator(f.dir.path()))
     EXPECT_NE(e.path().extension(), ".SCR") << e.path().filename();
+}
+
+TEST(MessageBox, LeftByAnErrorItPutsTheScreenBackAndRemovesItsImage) {
+  // F1 with no help file fails inside the box's wait; the error goes on to the
+  // program's handler, and the box must not stay behind on screen or on disk.
+  struct Case {
+    const char* what;
+    bool autoClose;
+    std::vector<Key> keys;
+  };
+  const Case cases[] = {
+      {"F1 while it waits for a key", false, {keys::kF1}},
+      {"F1 in its two seconds", true, {keys::kF1}},
+      {"F1 in the Alt+H confirmation over it", false, {keys::kAltH, keys::kF1}},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    bindHelpKey(f.ctx);
+    paintPattern(f.mem.console);
+    const CellGrid before = f.mem.console.cells();
+    MessageBoxRequest req;
+    req.lines = {"Saisondatei 1995.BL1", "nicht gefunden !", "Taste ..."};
+    req.autoClose = c.autoClose;
+    f.mem.keys(c.keys);
+    try {
+      messageBox(f.ctx, req);
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.number(), 53) << c.what;
+    }
+    EXPECT_EQ(f.mem.console.cells(), before) << c.what;
+    for (const auto& e : std::filesystem::directory_iterator(f.dir.path()))
+      EXPECT_NE(e.path().extension(), ".SCR") << c.what << ": " << e.path().filename();
+    EXPECT_EQ(f.ctx.openMessageBoxes, 0) << c.what;
+  }
 }
 
 TEST(MessageBox, F1DuringTheTwoSecondsOpensHelpAndTheWaitRunsOn) {

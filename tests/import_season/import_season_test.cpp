@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 
+#include "import_season/club_table.h"
+#include "platform/cp437.h"
 #include "results/season_file.h"
 
 namespace tabulon::import {
@@ -46,6 +50,8 @@ class ImportSeason : public ::testing::Test {
   std::ostringstream out_, err_;
 };
 
+// Köln, Union and Gladbach are clubs of the club table; "Hertha BSC Berlin" is not (the
+// data says "Hertha BSC"), so its names are derived from it.
 TEST_F(ImportSeason, WritesTheSeasonFileByteForByte) {
   const fs::path target = dir_ / "DATEN" / "LIGA2024.BL1";
   ASSERT_EQ(run({fixture("season4.json"), "--favourite", "Hertha", "--colour", "194", "-o", target.string()}), 0)
@@ -54,11 +60,11 @@ TEST_F(ImportSeason, WritesTheSeasonFileByteForByte) {
       "4\r\n"
       "3\r\n"
       "0\r\n"
-      "\"Herth\xC2 \"\r\n"
-      "\"K\x94ln   \",\"1. FC K\x94ln          \",0,\"\"\r\n"
-      "\"Berli  \",\"1. FC Union Berlin  \",0,\"\"\r\n"
-      "\"M\x94nch  \",\"Bor. M\x94nchengladbach\",0,\"\"\r\n"
-      "\"Herth\xC2 \",\"Hertha BSC Berlin   \",0,\"\"\r\n"
+      "\"Berli\xC2 \"\r\n"
+      "\"KOE    \",\"1. FC K\x94ln          \",0,\"\"\r\n"
+      "\"FCU    \",\"1. FC Union Berlin  \",0,\"\"\r\n"
+      "\"BMG    \",\"Bor. M\x94nchengladbach\",0,\"\"\r\n"
+      "\"Berli\xC2 \",\"Hertha BSC Berlin   \",0,\"\"\r\n"
       "\"23.08.2024\"\r\n"
       "\"31.08.2024\"\r\n"
       "\"14.09.2024\"\r\n"
@@ -79,7 +85,7 @@ TEST_F(ImportSeason, WritesTheSeasonFileByteForByte) {
   EXPECT_EQ(s.favouriteIndex, 4);
   EXPECT_EQ(s.favouriteLongName, "Hertha BSC Berlin   ");
   EXPECT_EQ(s.favouriteColour(), (TextColours{14, 4}));
-  EXPECT_EQ(s.team(1).shortName, "K\x94ln\xFF  ");
+  EXPECT_EQ(s.team(1).shortName, "KOE\xFF\xFF  ");
   EXPECT_EQ(s.findMatchDay(2, 1), 4);
   EXPECT_EQ(s.seasonLabel, "2024/2025");
 }
@@ -105,6 +111,9 @@ TEST_F(ImportSeason, RefusesFaultySeasonsAndLeavesAnExistingFileAlone) {
             "\", \"team2\": \"T" + std::to_string(t + 1) + "\"}";
   }
   many += "]}";
+  std::string spelledTwoWays = json4;
+  const std::string hertha = "\"team1\": \"Hertha BSC Berlin\"";
+  spelledTwoWays.replace(spelledTwoWays.find(hertha), hertha.size(), "\"team1\": \"Hertha BSC\"");
   const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
       {"mirror", readBytes(fixture("season4_mirror_broken.json")),
        "Matchday 5 is not Matchday 2 with home and guest exchanged"},
@@ -113,7 +122,11 @@ TEST_F(ImportSeason, RefusesFaultySeasonsAndLeavesAnExistingFileAlone) {
       {"twice", twice, "Matchday 1: 1. FC K\xC3\xB6ln plays twice"},
       {"odd", R"({"matches": [{"round": "Matchday 1", "team1": "A", "team2": "B"},
                                {"round": "Matchday 2", "team1": "C", "team2": "A"}]})",
-       "odd team count 3"},
+       "odd team count 3; Matchday 1: C has no match"},
+      {"spelled two ways", spelledTwoWays, "odd team count 5; Matchday 1: Hertha BSC has no match"},
+      {"no date", R"({"matches": [{"round": "Matchday 1", "date": "2024-08-23", "team1": "A", "team2": "B"},
+                                   {"round": "Matchday 2", "team1": "B", "team2": "A"}]})",
+       "Matchday 2 has no date"},
       {"many", many, "22 teams; a season holds at most 20"},
       {"round", R"({"matches": [{"round": "Spieltag 1", "team1": "A", "team2": "B"}]})", "round is not"},
       {"json", "{\"matches\": [", "not valid JSON"},
@@ -144,8 +157,10 @@ TEST_F(ImportSeason, CommandLine) {
       {{"a.json", "b.json"}, 2, "one season at a time"},
       {{"--points", "drei", "a.json"}, 2, "needs a number"},
       {{fixture("season4.json"), "--points", "4"}, 1, "the points rule is 2 or 3"},
-      {{fixture("season4.json"), "--colour", "58"}, 1, "colour code 58 gives no colours"},
-      {{fixture("season4.json"), "--favourite", "Berlin"}, 1, "fits 1. FC Union Berlin Hertha BSC Berlin"},
+      {{fixture("season4.json"), "--favourite", "Hertha", "--colour", "58"}, 1, "colour code 58 gives no colours"},
+      {{fixture("season4.json"), "--colour", "194"}, 2, "--colour needs --favourite"},
+      {{fixture("season4.json"), "--favourite", "berlin"}, 1,
+       "\"berlin\" fits 2 teams; name one of\n  1. FC Union Berlin\n  Hertha BSC Berlin\n"},
       {{fixture("season4.json"), "--favourite", "Bayern"}, 1, "no team name contains \"Bayern\""},
       {{(dir_ / "none.json").string()}, 1, "cannot read"},
   };
@@ -155,21 +170,94 @@ TEST_F(ImportSeason, CommandLine) {
   }
 }
 
-// The real 2023-24 season beside the repository.
-class RealSeason : public ImportSeason {
- protected:
-  void SetUp() override {
-    ImportSeason::SetUp();
-    json_ = fs::path(TABULON_SHARED_DATA) / "football.json";
-    if (!fs::exists(json_)) GTEST_SKIP() << "no shared season data at " << json_;
-  }
-  fs::path json_;
-};
+TEST_F(ImportSeason, TheInstalledFormWritesIntoItsDefaultFolderOnlyForAGoodSeason) {
+  ImportCommand command{"tabulon-import", "DATEN/ of the working directory", {}};
+  int asked = 0;
+  command.defaultDirectory = [&] {
+    ++asked;
+    return dir_ / "DATEN";
+  };
+  EXPECT_EQ(runImportSeason({"--help"}, out_, err_, command), 0);
+  EXPECT_NE(out_.str().find("usage: tabulon-import [options]"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("(default: that name in\n                         DATEN/ of the working directory)"),
+            std::string::npos) << out_.str();
+  EXPECT_EQ(runImportSeason({fixture("season4_mirror_broken.json")}, out_, err_, command), 1);
+  EXPECT_EQ(asked, 0);  // a refused season makes no working directory
+  ASSERT_EQ(runImportSeason({fixture("season4.json")}, out_, err_, command), 0) << err_.str();
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(fs::exists(dir_ / "DATEN" / "LIGA2024.BL1"));
+  EXPECT_NE(out_.str().find("tabulon-import: wrote "), std::string::npos);
+  command.defaultDirectory = []() -> fs::path { throw ImportError("HOME is not set"); };
+  EXPECT_EQ(runImportSeason({fixture("season4.json")}, out_, err_, command), 1);
+  EXPECT_NE(err_.str().find("tabulon-import: " + fixture("season4.json") + ": HOME is not set"), std::string::npos)
+      << err_.str();
+}
 
-TEST_F(RealSeason, Bundesliga2023LoadsWithLeverkusenUnbeaten) {
-  ASSERT_EQ(run({(json_ / "2023-24-de.1.json").string(), "-o", (dir_ / "DATEN").string()}), 0) << err_.str();
-  SeasonData s;
-  ASSERT_TRUE(loadSeason(s, "LIGA2023.BL1", dir_));
+TEST_F(ImportSeason, FavouriteIsFoundInAnyCase) {
+  for (auto [part, team] : {std::pair{"HERTHA", 4}, std::pair{"hertha bsc", 4}, std::pair{"MÖNCHEN", 3},
+                            std::pair{"köln", 1}}) {
+    ASSERT_EQ(run({fixture("season4.json"), "--favourite", part, "-o", (dir_ / "DATEN").string()}), 0)
+        << part << ": " << err_.str();
+    SeasonData s;
+    ASSERT_TRUE(loadSeason(s, "LIGA2024.BL1", dir_));
+    EXPECT_EQ(s.favouriteIndex, team) << part;
+  }
+}
+
+TEST_F(ImportSeason, ANameWithoutCodePage437FormIsReportedOnce) {
+  const std::string json = R"({"matches": [
+      {"round": "Matchday 1", "date": "2024-08-23", "team1": "Škoda Šumperk", "team2": "FK Žalgiris"},
+      {"round": "Matchday 2", "date": "2024-08-30", "team1": "FK Žalgiris", "team2": "Škoda Šumperk"}]})";
+  ASSERT_EQ(run({write("east.json", json), "-o", (dir_ / "DATEN").string()}), 0) << err_.str();
+  const std::string err = err_.str();
+  EXPECT_NE(err.find("\"Škoda Šumperk\": code page 437 has no Š; written as ?\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("\"FK Žalgiris\": code page 437 has no Ž; written as ?\n"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+}
+
+TEST(ClubTable, ReadsNamesAndRefusesFaultyLines) {
+  const ClubTable table = parseClubTable("# comment\n\n  FC A 1 ; Long A ; AAA \r\nB;Bé;B\n");
+  ASSERT_EQ(table.size(), 2u);
+  EXPECT_EQ(table.at("FC A 1").longName, "Long A");
+  EXPECT_EQ(table.at("FC A 1").label, "AAA");
+  EXPECT_EQ(table.at("B").longName, "B\x82");
+
+  const std::pair<std::string, std::string> refusals[] = {
+      {"A;B\n", "line 1: 3 fields separated by \";\" expected, not 2"},
+      {"#\nA;" + std::string(21, 'x') + ";X\n", "line 2: long name \"xxxxxxxxxxxxxxxxxxxxx\" is longer than 20"},
+      {"A;B;ABCDEF", "line 1: label \"ABCDEF\" is longer than 5"},
+      {"A;B;C\nA;D;E\n", "line 2: \"A\" is listed twice"},
+      {"A;5 €;X", "line 1: long name \"5 €\": code page 437 has no €"},
+      {"A;B\"C;X", "holds a quote"},
+      {";B;C", "no name in the data"},
+      {"A;;C", "no long name"},
+      {"A;B; ", "no label"},
+  };
+  for (const auto& [text, message] : refusals) {
+    try {
+      parseClubTable(text);
+      ADD_FAILURE() << text << ": accepted";
+    } catch (const ImportError& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << text << ": " << e.what();
+    }
+  }
+}
+
+// The sixteen seasons 2010-11 to 2025-26: the copies shipped in assets/seasons, always,
+// and the football.json data beside the repository where it is there.
+constexpr int kFirstSeason = 2010, kLastSeason = 2025;
+
+std::string seasonFileName(int year) { return "LIGA" + std::to_string(year) + ".BL1"; }
+
+fs::path shippedSeason(int year) { return fs::path(TABULON_SHIPPED_SEASONS) / seasonFileName(year); }
+
+fs::path seasonJson(int year) {
+  char years[16];
+  std::snprintf(years, sizeof years, "%d-%02d", year, (year + 1) % 100);
+  return fs::path(TABULON_SHARED_DATA) / "football.json" / (std::string(years) + "-de.1.json");
+}
+
+void expectLeverkusenUnbeaten(const SeasonData& s) {
   ASSERT_EQ(s.teamCount, 18);
   ASSERT_EQ(s.matchDayCount(), 34);
   EXPECT_EQ(s.seasonLabel, "2023/2024");
@@ -187,9 +275,10 @@ TEST_F(RealSeason, Bundesliga2023LoadsWithLeverkusenUnbeaten) {
 
   int lev = 0;
   for (int t = 1; t <= 18; ++t) {
-    if (s.team(t).longName.rfind("Bayer 04 Leverkusen", 0) == 0) lev = t;
+    if (s.team(t).longName == "Bayer 04 Leverkusen ") lev = t;
   }
   ASSERT_NE(lev, 0);
+  EXPECT_EQ(s.team(lev).shortName, "B04\xFF\xFF  ");
   int played = 0, wins = 0, draws = 0, losses = 0, goalsFor = 0, goalsAgainst = 0;
   for (int o = 1; o <= 18; ++o) {
     if (o == lev) continue;
@@ -213,14 +302,64 @@ TEST_F(RealSeason, Bundesliga2023LoadsWithLeverkusenUnbeaten) {
   EXPECT_EQ(goalsAgainst, 24);
 }
 
+TEST_F(ImportSeason, Bundesliga2023HasLeverkusenUnbeaten) {
+  fs::copy_file(shippedSeason(2023), dir_ / "DATEN" / "LIGA2023.BL1");
+  SeasonData shipped;
+  ASSERT_TRUE(loadSeason(shipped, "LIGA2023.BL1", dir_));
+  expectLeverkusenUnbeaten(shipped);
+}
+
+// Every club of every shipped season has the table's names, and no two clubs of a
+// season share a label.
+TEST_F(ImportSeason, ShippedSeasonsNameTheirClubsFromTheTable) {
+  std::set<std::string> longNames;
+  for (const auto& [name, club] : builtInClubTable()) longNames.insert(club.longName);
+  for (int year = kFirstSeason; year <= kLastSeason; ++year) {
+    fs::copy_file(shippedSeason(year), dir_ / "DATEN" / seasonFileName(year));
+    SeasonData s;
+    ASSERT_TRUE(loadSeason(s, seasonFileName(year), dir_)) << year;
+    EXPECT_EQ(s.teamCount, 18) << year;
+    std::set<std::string> labels;
+    for (int t = 1; t <= s.teamCount; ++t) {
+      std::string longName = s.team(t).longName;
+      longName.erase(longName.find_last_not_of(' ') + 1);
+      EXPECT_TRUE(longNames.count(longName)) << year << ": " << cp437::toUtf8(longName) << " is not from the table";
+      EXPECT_TRUE(labels.insert(s.team(t).shortName.substr(0, 5)).second)
+          << year << ": label of " << cp437::toUtf8(longName) << " taken twice";
+    }
+  }
+}
+
+class RealSeason : public ImportSeason {
+ protected:
+  void SetUp() override {
+    ImportSeason::SetUp();
+    if (!fs::exists(seasonJson(kFirstSeason))) GTEST_SKIP() << "no shared season data at " << TABULON_SHARED_DATA;
+  }
+};
+
+TEST_F(RealSeason, Bundesliga2023ImportedHasLeverkusenUnbeaten) {
+  ASSERT_EQ(run({seasonJson(2023).string(), "-o", (dir_ / "DATEN").string()}), 0) << err_.str();
+  SeasonData s;
+  ASSERT_TRUE(loadSeason(s, "LIGA2023.BL1", dir_));
+  expectLeverkusenUnbeaten(s);
+}
+
+TEST_F(RealSeason, EveryClubOfTheDataIsInTheTable) {
+  for (int year = kFirstSeason; year <= kLastSeason; ++year) {
+    const SeasonFile file = buildSeasonFile(readBytes(seasonJson(year)), {});
+    for (const std::string& club : file.derivedNames) ADD_FAILURE() << year << ": " << club << " is not in the table";
+  }
+}
+
 // The copies in assets/seasons serve where the real data is absent; they must be what
 // the tool makes of it today.
 TEST_F(RealSeason, ShippedDemoSeasonsAreUpToDate) {
-  for (auto [json, name] : {std::pair{"2023-24-de.1.json", "LIGA2023.BL1"}, std::pair{"2025-26-de.1.json", "LIGA2025.BL1"}}) {
-    const fs::path target = dir_ / "DATEN" / name;
-    ASSERT_EQ(run({(json_ / json).string(), "-o", target.string()}), 0) << err_.str();
-    EXPECT_EQ(readBytes(target), readBytes(fs::path(TABULON_SHIPPED_SEASONS) / name))
-        << name << " differs: rebuild the target update_shipped_seasons";
+  for (int year = kFirstSeason; year <= kLastSeason; ++year) {
+    const fs::path target = dir_ / "DATEN" / seasonFileName(year);
+    ASSERT_EQ(run({seasonJson(year).string(), "-o", target.string()}), 0) << err_.str();
+    EXPECT_EQ(readBytes(target), readBytes(shippedSeason(year)))
+        << seasonFileName(year) << " differs: rebuild the target update_shipped_seasons";
   }
   SeasonData s;
   ASSERT_TRUE(loadSeason(s, "LIGA2025.BL1", dir_));

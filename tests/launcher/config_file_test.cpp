@@ -46,6 +46,26 @@ TEST(ConfigFile, FaultsNameTheirCause) {
   }
 }
 
+TEST(ConfigFile, AWrongColourSchemeIsNamedWithItsLength) {
+  struct Case { std::string scheme; std::string what; };
+  const Case cases[] = {
+      {"0,dkhse \r\n", "nicht \"dkhse \" (6 Zeichen)"},  // a blank after it, unquoted
+      {"0,\"dkhs\"\r\n", "nicht \"dkhs\" (4 Zeichen)"},
+      {"0,\"\"\r\n", "nicht \"\" (0 Zeichen)"},
+      // A control character shows as its screen glyph, never as the byte itself.
+      {"0,\"dk\x1b[2J\"\r\n", "nicht \"dk\xe2\x86\x90[2J\" (6 Zeichen)"},
+  };
+  for (const Case& c : cases) {
+    HandoverBlock b;
+    const ConfigFault f = readConfig("5\r\n1,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"\"\r\n" + c.scheme, b);
+    EXPECT_EQ(f.errorNumber, 63) << c.scheme;
+    EXPECT_EQ(f.what, "Eintrag 5 braucht ein Farbschema aus f\xc3\xbcnf Zeichen, " + c.what) << c.scheme;
+  }
+  HandoverBlock b;
+  EXPECT_EQ(readConfig("3\r\n1,\"\"\r\n0,\"\"\r\n0,\"\"\r\n", b).what,
+            "Eintrag 5 braucht ein Farbschema aus f\xc3\xbcnf Zeichen, die Datei hat nur 3 Eintr\xc3\xa4ge");
+}
+
 // A relative screen-file directory lies in the working directory: one that leads out of
 // it is refused and not kept (the shutdown would clean there, start-up copy there).
 TEST(ConfigFile, AScreenFileDirectoryOutsideTheWorkingDirectoryIsRefused) {

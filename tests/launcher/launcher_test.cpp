@@ -287,6 +287,8 @@ TEST(LauncherStart, FaultAfterTheColourSchemeIsReportedAndTheMenuFollows) {
   std::string file = kDemoConfig;
   file.resize(file.find("0,\"\"\r\n0,\"\"\r\n1,"));
   r.dir.write("KONFIG.DAT", file);
+  r.dir.write("TABULON.DOK", "##a1\r\n");
+  std::filesystem::create_directory(r.dir.path() / "SCR");
   r.record();
   r.mem.pause(1s);
   r.mem.key("x");
@@ -301,6 +303,9 @@ TEST(LauncherStart, FaultAfterTheColourSchemeIsReportedAndTheMenuFollows) {
   ASSERT_TRUE(b);
   EXPECT_EQ(b->configTexts[5], "dkhse");
   EXPECT_EQ(b->configNumbers[6], 11);
+  EXPECT_EQ(b->configNumbers[9], 0);  // not read: the plain desktop
+  // The help file is copied only after a complete file (F1 then finds no help).
+  EXPECT_FALSE(r.dir.exists("SCR/TABULON.DOK"));
 }
 
 TEST(LauncherDispatch, MissingProgramIsReportedAndTheMenuIsRedrawn) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "results/r_fixture.h"
+#include "support/golden_screen.h"
 
 namespace tabulon {
 namespace {
@@ -28,6 +29,7 @@ TEST(OutputMenu, OpensAfterTheLoadWithErgebnisMatrixHighlighted) {
   EXPECT_EQ(f.attrs(16, 39, 39) + " " + f.attrs(16, 57, 57) + " " + f.attrs(8, 57, 57), "08 08 08");
   EXPECT_EQ(f.ctx.block.helpTopic, "ergausmtrx");
   EXPECT_EQ(f.ctx.block.windowDepth, 1);  // the area under the menu lies in slot 1
+  EXPECT_TRUE(test::matchesGoldenScreen(f.mem.console, "r_output_menu"));
 }
 
 TEST(OutputMenu, TheHelpTopicFollowsTheHighlight) {

@@ -35,7 +35,26 @@ struct RFixture : Fixture {
   ResultsModule module{ctx};
 
   void season(const std::string& name, const std::string& bytes) const { dir.write("DATEN/" + name, bytes); }
+  void season(const std::string& name, SeasonText text) const { season(name, text.bytes()); }
   void season(const std::string& name, int teams = 4) const { season(name, roundRobin(teams).bytes()); }
+
+  // The output menu opens the real output functions.
+  void withOutputs() { module.outputs = outputFunctions(); }
+
+  // A printer on LPT1 whose control file gives sequence k the two bytes 'A' + k - 1
+  // and k (see printerSequence).
+  void usePrinter() {
+    ctx.block.configTexts[2] = "LPT1";
+    ctx.block.configTexts[3] = "DRUCKER.STR";
+    std::string file = "Steuerdatei\r\n";
+    for (int k = 1; k <= 23; ++k) {
+      char line[32];
+      std::snprintf(line, sizeof line, " %03d,%03d,*Folge %d\r\n", 'A' + k - 1, k, k);
+      file += line;
+    }
+    dir.write("DRUCKER.STR", file);
+  }
+  static std::string printerSequence(int k) { return {static_cast<char>('A' + k - 1), static_cast<char>(k)}; }
 
   // Runs R. The switch it ends with, or nullopt when it waited for more input.
   std::optional<SwitchRequested> run() {
@@ -50,14 +69,16 @@ struct RFixture : Fixture {
     return std::nullopt;
   }
 
-  // Entry number whose list cell carries the highlight, 0 when none does.
-  int highlighted() const {
-    for (int e = 1; e <= 40; ++e) {
-      const int row = 5 + (e - 1) % 15, col = 32 + 13 * ((e - 1) / 15);
-      if (attrs(row, col, col) == "30") return e;
+  // Entry number whose list cell carries the highlight, 0 when none does; `pitch` is
+  // the chooser's column pitch (13 for file names).
+  int chooserEntry(int pitch) const {
+    for (int e = 1; e <= 45; ++e) {
+      const int row = 5 + (e - 1) % 15, col = 32 + pitch * ((e - 1) / 15);
+      if (col <= 72 && attrs(row, col, col) == "30") return e;
     }
     return 0;
   }
+  int highlighted() const { return chooserEntry(13); }
   // The highlighted item of the output menu, 0 when the menu is not on screen.
   int outputMenuItem() const {
     if (row(7, 38, 38) != "┌" || row(8, 39, 55) != " Ergebnis-Matrix ") return 0;
@@ -87,6 +108,18 @@ struct RFixture : Fixture {
       if (out.empty() || out.back() != now) out.push_back(std::move(now));
     };
   }
+};
+
+// R with its output functions and a printer, the list colour mode of KONFIG.DAT
+// entry 11, and the one season LIGA1995.BL1.
+struct OutputFixture : RFixture {
+  OutputFixture(SeasonText seasonText, int colourMode) : text(std::move(seasonText)) {
+    ctx.block.configNumbers[11] = static_cast<std::int16_t>(colourMode);
+    season("LIGA1995.BL1", text);
+    withOutputs();
+    usePrinter();
+  }
+  SeasonText text;
 };
 
 }  // namespace tabulon::test

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/help_viewer.h"
 #include "results/r_fixture.h"
 #include "support/unprivileged.h"
 
@@ -162,10 +163,12 @@ TEST(SeasonSelection, AClickOnAnEntryLoadsItTheGapColumnCountsToTheRight) {
   }
 }
 
-TEST(SeasonSelection, AFortyFirstFileBringsTheOverflowMessageAndFortyAreListed) {
+TEST(SeasonSelection, AFortyFirstFileBringsTheOverflowMessageAndTheFortyMostRecentAreListed) {
   for (int files : {40, 41, 45}) {
     RFixture f;
-    for (int i = 0; i < files; ++i) f.season(liga(1950 + i));
+    // Made newest first, so the directory does not deliver them in the order of names.
+    const int first = 1996 - files + 1;
+    for (int y = 1996; y >= first; --y) f.season(liga(y));
     std::vector<std::string> message;
     f.mem.onInput = [&] {
       if (message.empty() && f.row(10, 31, 47) == " Verzeichnis ent-")
@@ -195,14 +198,46 @@ TEST(SeasonSelection, AFortyFirstFileBringsTheOverflowMessageAndFortyAreListed) 
           << files;
       EXPECT_EQ(f.mem.beeps(), 1);
     }
-    // Forty entries: the 40th at row 14 of the third column, no 41st.
-    EXPECT_NE(f.row(14, 58, 69), std::string(12, ' ')) << files;
+    // The forty that sort last, 1957 to 1996, in order: the 40th at row 14 of the
+    // third column, no 41st; on 15 March 1996 the season 1995/1996 is preselected.
+    for (int e = 1; e <= 40; ++e)
+      EXPECT_EQ(f.row(5 + (e - 1) % 15, 32 + 13 * ((e - 1) / 15), 43 + 13 * ((e - 1) / 15)), liga(1956 + e))
+          << files << " files, entry " << e;
     EXPECT_EQ(f.row(15, 58, 69), std::string(12, ' ')) << files;
-    EXPECT_EQ(f.highlighted(), 1) << files;
+    EXPECT_EQ(f.highlighted(), 39) << files;
     EXPECT_EQ(f.ctx.block.windowDepth, -1) << files;  // the message's area was put back
   }
 }
 
+struct AfterHelpCase {
+  std::vector<std::function<void(MemoryPlatform&)>> script;  // after F1 and the Esc that closes help
+  bool leaves;
+};
+
+TEST(SeasonSelection, EscRightAfterHelpDoesNotLeaveTheList) {
+  using Step = std::function<void(MemoryPlatform&)>;
+  const Step esc = [](MemoryPlatform& m) { m.key(k::kEsc); };
+  const Step down = [](MemoryPlatform& m) { m.key(k::kDown); };
+  const auto pause = [](int ms) { return Step([ms](MemoryPlatform& m) { m.pause(std::chrono::milliseconds(ms)); }); };
+  const std::vector<AfterHelpCase> cases = {
+      {{pause(500), esc}, false},
+      {{pause(500), esc, pause(1000), esc}, false},
+      {{pause(3000), esc}, false},        // the first Esc after two seconds is still dropped
+      {{pause(3000), esc, esc}, true},
+      {{pause(500), down, esc}, true},    // another key makes the next Esc count
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    RFixture f;
+    bindHelpKey(f.ctx);
+    f.dir.write(kHelpFile, "##ergausg1\r\nDie Saisondateien\r\n##ergausg0\r\n");
+    for (int y : {1994, 1995, 1996}) f.season(liga(y));
+    f.mem.keys({k::kF1, k::kEsc});
+    for (const auto& step : cases[i].script) step(f.mem);
+    const auto s = f.run();
+    EXPECT_EQ(s.has_value(), cases[i].leaves) << "case " << i;
+    EXPECT_TRUE(f.mem.scriptEmpty()) << "case " << i;
+  }
+}
 
 struct AutoLoadCase {
   std::vector<Key> keys;

@@ -13,6 +13,7 @@ inline std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 // A season as a writer produces it: every group on lines of its own, texts quoted.
 struct SeasonText {
   int n = 4;
+  int pointsRule = 3;
   std::string favouriteKey = "(keiner)";
   std::vector<std::string> shortNames, longNames;
   std::vector<std::string> dates;            // 2n-2
@@ -29,7 +30,7 @@ struct SeasonText {
       items += static_cast<int>(parts.size());
     };
     line({std::to_string(n)});
-    line({"3"});
+    line({std::to_string(pointsRule)});
     line({"0"});
     line({inQuotes(favouriteKey)});
     for (int t = 0; t < n; ++t) line({inQuotes(shortNames[t]), inQuotes(longNames[t]), "0", inQuotes("")});

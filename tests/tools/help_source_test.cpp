@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "framework/help_viewer.h"
+#include "launcher/main_menu.h"
+#include "platform/cp437.h"
+#include "results/output_menu.h"
 
 namespace tabulon::help {
 namespace {
@@ -106,12 +114,20 @@ TEST(HelpSource, RefusesFaultySources) {
 
 // ---- the real help text -------------------------------------------------
 
-// Every help key the launcher's menus and the results output module hand to F1.
-const std::vector<std::string> kHelpKeys{
-    "saisdat",  "erg",     "tab",        "stat",       "konfig",     "extra",
-    "ergeing",  "ergausg", "saisstat",   "gesamtstat", "pktabzg",    "saisinfo",
-    "handbuch", "champs",  "toto",       "altx",       "ergausmtrx", "ergausmann",
-    "ergausspt", "ergausep", "ergausspl", "ergauslad"};
+// Topics that programs set themselves, not through a menu item: R's season list, the
+// output functions and " Laden " (each on its item's key), the league table module T.
+const std::vector<std::string> kTopicsSetByPrograms{"ergausg",  "ergausmtrx", "ergausmann", "ergausspt",
+                                                    "ergausep", "ergausspl",  "ergauslad",  "tab"};
+
+// Every help key that F1 can meet: the menus' tables and the topics set by programs.
+std::set<std::string> helpKeys() {
+  std::set<std::string> keys(kTopicsSetByPrograms.begin(), kTopicsSetByPrograms.end());
+  std::vector<std::span<const MenuItem>> tables{mainMenuTitles(), outputMenuItems()};
+  for (auto popup : mainMenuPopups()) tables.push_back(popup);
+  for (auto table : tables)
+    for (const MenuItem& item : table) keys.insert(item.help);
+  return keys;
+}
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -141,24 +157,78 @@ FoundTopic scanLikeViewer(const std::string& file, const std::string& key) {
   return t;
 }
 
-TEST(HelpText, EveryHelpKeyHasATopicTheViewerFinds) {
+ParsedHelp realHelp() {
   std::string source = readFile(TABULON_HELP_SOURCE);
-  ASSERT_FALSE(source.empty()) << TABULON_HELP_SOURCE;
+  EXPECT_FALSE(source.empty()) << TABULON_HELP_SOURCE;
   ParsedHelp parsed = parseHelpSource(source);
   for (const auto& e : parsed.errors) ADD_FAILURE() << "line " << e.line << ": " << e.message;
+  return parsed;
+}
+
+TEST(HelpText, EveryHelpKeyHasATopicTheViewerFinds) {
+  ParsedHelp parsed = realHelp();
   ASSERT_TRUE(parsed.errors.empty());
   std::string file = helpFileBytes(parsed.topics);
   ASSERT_EQ(file.size() % kRecordSize, 0u);
 
-  for (const auto& key : kHelpKeys) {
+  const std::set<std::string> keys = helpKeys();
+  ASSERT_GE(keys.size(), 20u);
+  for (const auto& key : keys) {
     FoundTopic t = scanLikeViewer(file, key);
     ASSERT_GT(t.first, 0) << key << ": no start marker";
     ASSERT_GE(t.count, 5) << key << ": too short or no end marker";
     EXPECT_LE(t.count, 60) << key;
     std::string text = file.substr((t.first - 1) * kRecordSize, t.count * kRecordSize);
     EXPECT_EQ(text.find("##"), std::string::npos) << key << ": a marker inside the topic";
-    // The second help key is named in every topic, for terminals that keep F1.
-    EXPECT_NE(text.find("F12"), std::string::npos) << key << ": F12 not mentioned";
+  }
+  // A topic no key reaches is text nobody can open.
+  for (const auto& topic : parsed.topics) EXPECT_TRUE(keys.count(topic.key)) << topic.key << ": no menu item or program opens it";
+}
+
+// A topic opens on its first lines only when it is longer than its window shows; then
+// the help keys (and Alt+H, where it names it) must stand in that first view.
+TEST(HelpText, EveryTopicOpensWholeOrWithItsKeysInView) {
+  for (const auto& topic : realHelp().topics) {
+    const int n = static_cast<int>(topic.lines.size());
+    const int visible = std::min(n, helpGeometry(n).visibleLines());
+    auto firstLineNaming = [&](std::string_view what) {
+      for (int i = 0; i < n; ++i)
+        if (topic.lines[static_cast<std::size_t>(i)].find(what) != std::string::npos) return i + 1;
+      return 0;
+    };
+    const int helpLine = firstLineNaming("F1 oder F12");
+    ASSERT_GT(helpLine, 0) << topic.key << ": does not name F1 and F12";
+    EXPECT_LE(helpLine, visible) << topic.key << ": " << n << " lines, opens showing " << visible
+                                 << ", the F1/F12 line " << helpLine << " is hidden";
+    const int altHLine = firstLineNaming("Alt+H");
+    EXPECT_LE(altHLine, visible) << topic.key << ": " << n << " lines, opens showing " << visible
+                                 << ", the Alt+H line " << altHLine << " is hidden";
+  }
+}
+
+// What users looked for in the help and did not find.
+TEST(HelpText, TopicsAnswerWhatUsersAsk) {
+  const struct {
+    const char* key;
+    const char* text;  // UTF-8, within one line
+  } answers[] = {
+      {"konfig", "Zahl der Einträge (höchstens 11)"},
+      {"konfig", "Kommas oder Zeilenenden getrennt"},
+      {"konfig", "Anführungs"},
+      {"konfig", "code minus 100"},
+      {"konfig", "\"dkhse\" (d=100 → 0 schwarz"},
+      {"konfig", "Taste, die an dieser Stelle nicht gilt"},  // the warning beep of "Ton"
+      {"ergausg", "bis Ende Juli gilt die Saison, die"},
+  };
+  const ParsedHelp parsed = realHelp();
+  for (const auto& a : answers) {
+    const auto topic = std::find_if(parsed.topics.begin(), parsed.topics.end(),
+                                    [&](const HelpTopic& t) { return t.key == a.key; });
+    ASSERT_NE(topic, parsed.topics.end()) << a.key;
+    const std::string wanted = cp437::fromUtf8(a.text);
+    EXPECT_TRUE(std::any_of(topic->lines.begin(), topic->lines.end(),
+                            [&](const std::string& line) { return line.find(wanted) != std::string::npos; }))
+        << a.key << ": no line with \"" << a.text << "\"";
   }
 }
 

@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 
+#include "import_season/club_table.h"
 #include "platform/cp437.h"
 
 namespace tabulon::import {
@@ -24,7 +25,6 @@ namespace {
 using nlohmann::json;
 
 constexpr int kMaxTeams = 20;  // what R's season model holds
-constexpr std::size_t kLongNameWidth = 20;
 const char* const kNoFavouriteKey = "(keiner)";  // longer than any 7-character short name
 
 struct Match {
@@ -122,6 +122,8 @@ bool allDigits(const std::string& w) {
   return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+std::string padded(std::string s, std::size_t width) { return s + std::string(width - std::min(width, s.size()), ' '); }
+
 // Fits a club name into 20 characters: founding years go first, then leading words
 // shrink to three letters and a dot ("Borussia" -> "Bor."), and only then is it cut.
 std::string longName(const std::string& cp437Name) {
@@ -132,39 +134,95 @@ std::string longName(const std::string& cp437Name) {
   for (std::size_t i = 0; i + 1 < ws.size() && joined(ws).size() > kLongNameWidth; ++i) {
     if (ws[i].size() > 4 && std::all_of(ws[i].begin(), ws[i].end(), isLetter)) ws[i] = ws[i].substr(0, 3) + ".";
   }
-  std::string name = joined(ws).substr(0, kLongNameWidth);
-  return name + std::string(kLongNameWidth - name.size(), ' ');
+  return padded(joined(ws).substr(0, kLongNameWidth), kLongNameWidth);
 }
 
-// Five-character labels, the town where the name ends in one ("SV Werder Bremen" ->
-// "Breme"), another word of the name where that label is taken, a digit as last resort.
-std::vector<std::string> shortLabels(const std::vector<std::string>& cp437Names) {
-  auto fit = [](std::string s) {
-    s = s.substr(0, 5);
-    return s + std::string(5 - s.size(), ' ');
-  };
-  std::set<std::string> taken;
-  std::vector<std::string> labels;
-  for (const std::string& name : cp437Names) {
-    std::vector<std::string> candidates;
-    const std::vector<std::string> ws = words(name);
-    for (auto w = ws.rbegin(); w != ws.rend(); ++w) {
-      if (w->size() >= 4 && std::any_of(w->begin(), w->end(), isLetter) && !allDigits(*w)) candidates.push_back(fit(*w));
-    }
-    std::string base = candidates.empty() ? fit(joined(ws)) : candidates.front();
-    candidates.push_back(base);
-    for (char c : std::string("23456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) candidates.push_back(base.substr(0, 4) + c);
-    for (const std::string& c : candidates) {
-      if (taken.insert(c).second) {
-        labels.push_back(c);
-        break;
-      }
-    }
+// A five-character label for a club the table does not know: the town where the name
+// ends in one ("SV Werder Bremen" -> "Breme"), another word of the name where that
+// label is taken, a digit as last resort.
+std::string derivedLabel(const std::string& cp437Name, std::set<std::string>& taken) {
+  auto fit = [](const std::string& s) { return padded(s.substr(0, kLabelWidth), kLabelWidth); };
+  std::vector<std::string> candidates;
+  const std::vector<std::string> ws = words(cp437Name);
+  for (auto w = ws.rbegin(); w != ws.rend(); ++w) {
+    if (w->size() >= 4 && std::any_of(w->begin(), w->end(), isLetter) && !allDigits(*w)) candidates.push_back(fit(*w));
   }
-  return labels;
+  const std::string base = candidates.empty() ? fit(joined(ws)) : candidates.front();
+  candidates.push_back(base);
+  for (char c : std::string("23456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) candidates.push_back(base.substr(0, 4) + c);
+  for (const std::string& c : candidates)
+    if (taken.insert(c).second) return c;
+  return base;  // more than 40 clubs alike: cannot happen with at most 20 teams
 }
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+
+struct NamesInFile {
+  std::string longName, label;  // CP437, padded to their widths
+};
+
+// The names the season file gives each club: the club table's where it knows the
+// club, else derived from the name in the data. Clubs of the table go first, so that
+// derived labels keep clear of theirs; a label the table gives twice in one season
+// goes to the first club only. Derived names are noted in `file`.
+std::map<std::string, NamesInFile> namesInFile(const std::vector<std::string>& teams, SeasonFile& file) {
+  const ClubTable& clubs = builtInClubTable();
+  std::map<std::string, NamesInFile> names;
+  std::set<std::string> taken;
+  for (const std::string& t : teams) {
+    const auto known = clubs.find(t);
+    if (known == clubs.end()) continue;
+    const std::string label = padded(known->second.label, kLabelWidth);
+    if (taken.insert(label).second) names[t] = {padded(known->second.longName, kLongNameWidth), label};
+  }
+  for (const std::string& t : teams) {
+    if (names.count(t)) continue;
+    file.derivedNames.push_back(t);
+    if (const std::string missing = charactersWithoutCp437(t); !missing.empty())
+      file.warnings.push_back("\"" + t + "\": code page 437 has no " + missing + "; written as ?");
+    names[t] = {longName(fileText(t)), derivedLabel(fileText(t), taken)};
+  }
+  return names;
+}
+
+// The first match day on which a team plays twice or not at all, or that has no
+// matches. Of the teams missing on a match day the one with the fewest matches is
+// named: a name spelt two ways shows up as a team that hardly ever plays.
+std::optional<std::string> matchDayGap(const std::vector<std::vector<const Match*>>& byDay,
+                                       const std::vector<std::string>& teams,
+                                       const std::map<std::string, int>& matchesOf) {
+  std::vector<std::string> fewestFirst = teams;
+  std::stable_sort(fewestFirst.begin(), fewestFirst.end(),
+                   [&](const std::string& a, const std::string& b) { return matchesOf.at(a) < matchesOf.at(b); });
+  for (std::size_t d = 1; d < byDay.size(); ++d) {
+    const std::string day = "Matchday " + std::to_string(d);
+    if (byDay[d].empty()) return day + " has no matches";
+    std::map<std::string, int> plays;
+    for (const Match* m : byDay[d]) {
+      ++plays[m->home];
+      ++plays[m->guest];
+    }
+    for (const std::string& t : teams)
+      if (plays[t] > 1) return day + ": " + t + " plays twice";
+    for (const std::string& t : fewestFirst)
+      if (plays[t] == 0) return day + ": " + t + " has no match";
+  }
+  return std::nullopt;
+}
+
+// Lower case for matching names: ASCII and the Latin-1 capitals (Ä, Ö, Ü, ...) of UTF-8.
+std::string folded(std::string s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c >= 'A' && c <= 'Z') {
+      s[i] = static_cast<char>(c + 32);
+    } else if (c == 0xC3 && i + 1 < s.size()) {
+      const auto next = static_cast<unsigned char>(s[++i]);
+      if (next >= 0x80 && next <= 0x9E && next != 0x97) s[i] = static_cast<char>(next + 0x20);
+    }
+  }
+  return s;
+}
 
 }  // namespace
 
@@ -176,21 +234,18 @@ SeasonFile buildSeasonFile(std::string_view jsonText, const ImportOptions& optio
   }
   const std::vector<Match> matches = readMatches(jsonText);
 
-  std::set<std::string> names;
+  std::map<std::string, int> matchesOf;  // team name -> its number of matches
   for (const Match& m : matches) {
-    names.insert(m.home);
-    names.insert(m.guest);
+    ++matchesOf[m.home];
+    ++matchesOf[m.guest];
   }
-  const int n = static_cast<int>(names.size());
-  if (n % 2 != 0) throw ImportError("odd team count " + std::to_string(n));
+  const int n = static_cast<int>(matchesOf.size());
   if (n > kMaxTeams) throw ImportError(std::to_string(n) + " teams; a season holds at most " + std::to_string(kMaxTeams));
   if (n < 2) throw ImportError("fewer than 2 teams");
   const int matchDays = 2 * n - 2;
 
-  // Team numbers follow the names in byte order of their UTF-8 form.
-  const std::vector<std::string> teams(names.begin(), names.end());
-  std::map<std::string, int> number;
-  for (int t = 0; t < n; ++t) number[teams[t]] = t + 1;
+  std::vector<std::string> teams;  // in byte order of their UTF-8 names
+  for (const auto& entry : matchesOf) teams.push_back(entry.first);
 
   std::vector<std::vector<const Match*>> byDay(matchDays + 1);
   for (std::size_t i = 0; i < matches.size(); ++i) {
@@ -201,17 +256,9 @@ SeasonFile buildSeasonFile(std::string_view jsonText, const ImportOptions& optio
     }
     byDay[m.matchDay].push_back(&m);
   }
-  for (int d = 1; d <= matchDays; ++d) {
-    std::map<std::string, int> plays;
-    for (const Match* m : byDay[d]) {
-      ++plays[m->home];
-      ++plays[m->guest];
-    }
-    for (const std::string& t : teams) {
-      if (plays[t] == 0) throw ImportError("Matchday " + std::to_string(d) + ": " + t + " has no match");
-      if (plays[t] > 1) throw ImportError("Matchday " + std::to_string(d) + ": " + t + " plays twice");
-    }
-  }
+  const std::optional<std::string> gap = matchDayGap(byDay, teams, matchesOf);
+  if (n % 2 != 0) throw ImportError("odd team count " + std::to_string(n) + (gap ? "; " + *gap : ""));
+  if (gap) throw ImportError(*gap);
   // R stores the first half only and derives the second by exchanging home and guest.
   for (int k = 1; k <= n - 1; ++k) {
     std::set<std::pair<std::string, std::string>> exchanged, second;
@@ -233,28 +280,37 @@ SeasonFile buildSeasonFile(std::string_view jsonText, const ImportOptions& optio
     }
   }
 
+  SeasonFile file;
+  const std::map<std::string, NamesInFile> names = namesInFile(teams, file);
+  // Team numbers follow the long names, as R lists the teams.
+  std::vector<std::string> order = teams;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](const std::string& a, const std::string& b) { return names.at(a).longName < names.at(b).longName; });
+  std::map<std::string, int> number;
+  for (int t = 0; t < n; ++t) number[order[t]] = t + 1;
+
   int favourite = 0;
   if (!options.favourite.empty()) {
-    std::vector<std::string> hits;
+    std::string candidates;
+    int hits = 0;
     for (int t = 0; t < n; ++t) {
-      if (teams[t].find(options.favourite) != std::string::npos) {
-        hits.push_back(teams[t]);
+      if (folded(order[t]).find(folded(options.favourite)) != std::string::npos) {
+        candidates += "\n  " + order[t];
         favourite = t + 1;
+        ++hits;
       }
     }
-    if (hits.empty()) throw ImportError("no team name contains \"" + options.favourite + "\"");
-    if (hits.size() > 1) throw ImportError("\"" + options.favourite + "\" fits " + joined(hits) + ": name one team");
+    if (hits == 0) throw ImportError("no team name contains \"" + options.favourite + "\"");
+    if (hits > 1) {
+      throw ImportError("\"" + options.favourite + "\" fits " + std::to_string(hits) + " teams; name one of" + candidates);
+    }
   }
-
-  std::vector<std::string> cp437Names;
-  for (const std::string& t : teams) cp437Names.push_back(fileText(t));
-  const std::vector<std::string> labels = shortLabels(cp437Names);
   std::vector<std::string> shortNames;
   for (int t = 1; t <= n; ++t) {
-    shortNames.push_back(labels[t - 1] + (t == favourite ? std::string(1, static_cast<char>(code)) : " ") + " ");
+    shortNames.push_back(names.at(order[t - 1]).label + (t == favourite ? std::string(1, static_cast<char>(code)) : " ") +
+                         " ");
   }
 
-  SeasonFile file;
   std::string& out = file.bytes;
   auto line = [&out](const std::vector<std::string>& items) {
     for (std::size_t i = 0; i < items.size(); ++i) out += (i ? "," : "") + items[i];
@@ -264,15 +320,19 @@ SeasonFile buildSeasonFile(std::string_view jsonText, const ImportOptions& optio
   line({std::to_string(options.pointsRule)});
   line({"0"});
   line({inQuotes(favourite ? shortNames[favourite - 1] : kNoFavouriteKey)});
-  for (int t = 1; t <= n; ++t) line({inQuotes(shortNames[t - 1]), inQuotes(longName(cp437Names[t - 1])), "0", inQuotes("")});
+  for (int t = 1; t <= n; ++t) {
+    line({inQuotes(shortNames[t - 1]), inQuotes(names.at(order[t - 1]).longName), "0", inQuotes("")});
+  }
   std::string earliest;
   for (int d = 1; d <= matchDays; ++d) {
     std::string date;
     for (const Match* m : byDay[d]) {
       if (!m->date.empty() && (date.empty() || m->date < date)) date = m->date;
     }
-    if (!date.empty() && (earliest.empty() || date < earliest)) earliest = date;
-    line({inQuotes(date.empty() ? "" : date.substr(8, 2) + "." + date.substr(5, 2) + "." + date.substr(0, 4))});
+    // R shows nothing of a season with a match day without date.
+    if (date.empty()) throw ImportError("Matchday " + std::to_string(d) + " has no date");
+    if (earliest.empty() || date < earliest) earliest = date;
+    line({inQuotes(date.substr(8, 2) + "." + date.substr(5, 2) + "." + date.substr(0, 4))});
   }
   for (int d = 1; d <= n - 1; ++d) {
     std::vector<std::string> slots;
@@ -294,7 +354,7 @@ SeasonFile buildSeasonFile(std::string_view jsonText, const ImportOptions& optio
     }
     line(row);
   }
-  file.startingYear = earliest.empty() ? 0 : std::stoi(earliest.substr(0, 4));
+  file.startingYear = std::stoi(earliest.substr(0, 4));
   return file;
 }
 
@@ -324,27 +384,34 @@ void replaceFileWhole(const std::filesystem::path& file, const std::string& byte
 
 namespace {
 
-const char* const kUsage =
-    "usage: import_season [options] SEASON.json\n"
-    "\n"
-    "Reads a season of the football.json format (matches with round \"Matchday k\",\n"
-    "date YYYY-MM-DD, team1 at home, team2 as guest, score.ft where played) and writes\n"
-    "it as a season file for R: teams in alphabetical order, five-letter labels, long\n"
-    "names of 20 characters in code page 437, the date of each match day's first\n"
-    "match, the fixtures of the first half and the results played so far.\n"
-    "\n"
-    "  -o, --output PATH      the season file to write; an existing directory gets\n"
-    "                         LIGA<starting year>.BL1 inside it (default: that name in\n"
-    "                         the current directory)\n"
-    "  -p, --points N         points for a win, 2 or 3 (default 3)\n"
-    "  -f, --favourite PART   the team whose name contains PART is the favourite\n"
-    "  -c, --colour CODE      the favourite's colours: CODE div 10 - 5 on CODE mod 10\n"
-    "                         (default 194, yellow on red)\n"
-    "  -h, --help             this text\n"
-    "\n"
-    "A season whose second half is not the first with home and guest exchanged, whose\n"
-    "team count is odd or above 20, or where a team misses a match day or plays twice\n"
-    "on one, is refused and no file is written. An existing file is replaced whole.\n";
+std::string usage(const ImportCommand& command) {
+  return "usage: " + command.name +
+         " [options] SEASON.json\n"
+         "\n"
+         "Reads a season of the football.json format (matches with round \"Matchday k\",\n"
+         "date YYYY-MM-DD, team1 at home, team2 as guest, score.ft where played) and writes\n"
+         "it as a season file for R: labels of five and long names of 20 characters in\n"
+         "code page 437 (from the built-in table of assets/clubs.txt, else derived from\n"
+         "the name), the teams in the order of their long names, the date of each match\n"
+         "day's first match, the fixtures of the first half and the results so far.\n"
+         "\n"
+         "  -o, --output PATH      the season file to write; an existing directory gets\n"
+         "                         LIGA<starting year>.BL1 inside it (default: that name in\n"
+         "                         " +
+         command.defaultPlace +
+         ")\n"
+         "  -p, --points N         points for a win, 2 or 3 (default 3)\n"
+         "  -f, --favourite PART   the team whose name contains PART (in any case) is the\n"
+         "                         favourite\n"
+         "  -c, --colour CODE      the favourite's colours: CODE div 10 - 5 on CODE mod 10\n"
+         "                         (default 194, yellow on red)\n"
+         "  -h, --help             this text\n"
+         "\n"
+         "A season whose second half is not the first with home and guest exchanged, whose\n"
+         "team count is odd or above 20, where a team misses a match day or plays twice on\n"
+         "one, or where a match day has no date, is refused and no file is written. An\n"
+         "existing file is replaced whole.\n";
+}
 
 std::optional<int> parseInt(const std::string& s) {
   if (s.empty() || s.size() > 6) return std::nullopt;
@@ -359,11 +426,13 @@ std::optional<int> parseInt(const std::string& s) {
 
 }  // namespace
 
-int runImportSeason(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runImportSeason(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    const ImportCommand& command) {
   ImportOptions options;
   std::string input, output;
-  auto usageError = [&err](const std::string& why) {
-    err << "import_season: " << why << "\n(import_season --help explains the options)\n";
+  bool colourGiven = false;
+  auto usageError = [&](const std::string& why) {
+    err << command.name << ": " << why << "\n(" << command.name << " --help explains the options)\n";
     return 2;
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -379,7 +448,7 @@ int runImportSeason(const std::vector<std::string>& args, std::ostream& out, std
       return std::nullopt;
     };
     if (arg == "-h" || arg == "--help") {
-      out << kUsage;
+      out << usage(command);
       return 0;
     } else if (arg == "-o" || arg == "--output" || arg == "-f" || arg == "--favourite" || arg == "-p" ||
                arg == "--points" || arg == "-c" || arg == "--colour") {
@@ -393,7 +462,9 @@ int runImportSeason(const std::vector<std::string>& args, std::ostream& out, std
       } else {
         const auto number = parseInt(*v);
         if (!number) return usageError(arg + " needs a number, not \"" + *v + "\"");
-        (arg == "-p" || arg == "--points" ? options.pointsRule : options.colourCode) = *number;
+        const bool points = arg == "-p" || arg == "--points";
+        (points ? options.pointsRule : options.colourCode) = *number;
+        colourGiven = colourGiven || !points;
       }
     } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
       return usageError("unknown option " + arg);
@@ -404,6 +475,7 @@ int runImportSeason(const std::vector<std::string>& args, std::ostream& out, std
     }
   }
   if (input.empty()) return usageError("no season given");
+  if (colourGiven && options.favourite.empty()) return usageError("--colour needs --favourite");
 
   try {
     std::ifstream in(input, std::ios::binary);
@@ -413,16 +485,17 @@ int runImportSeason(const std::vector<std::string>& args, std::ostream& out, std
     const SeasonFile file = buildSeasonFile(text.str(), options);
 
     std::filesystem::path target = output;
+    if (output.empty() && command.defaultDirectory) target = command.defaultDirectory();
     std::error_code ec;
     if (output.empty() || std::filesystem::is_directory(target, ec)) {
-      if (file.startingYear == 0) throw ImportError("no match has a date; name the file with --output");
       target /= "LIGA" + std::to_string(file.startingYear) + ".BL1";
     }
+    for (const std::string& w : file.warnings) err << command.name << ": " << input << ": " << w << "\n";
     replaceFileWhole(target, file.bytes);
-    out << "import_season: wrote " << target.string() << "\n";
+    out << command.name << ": wrote " << target.string() << "\n";
     return 0;
   } catch (const ImportError& e) {
-    err << "import_season: " << input << ": " << e.what() << "\n";
+    err << command.name << ": " << input << ": " << e.what() << "\n";
     return 1;
   }
 }

@@ -1,0 +1,86 @@
+#include "command/working_directory.h"
+
+#include <cstdlib>
+
+#include "framework/files.h"
+#include "platform/errors.h"
+
+namespace tabulon {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string environmentValue(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+[[noreturn]] void fail(const fs::path& path, const std::string& why) {
+  throw WorkingDirectoryError(path.string() + ": " + why);
+}
+
+void makeDirectory(const fs::path& dir) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) fail(dir, ec.message());
+  if (!fs::is_directory(dir, ec)) fail(dir, "kein Verzeichnis");
+}
+
+std::string readTemplate(const fs::path& file) {
+  try {
+    return readFileWhole(file);
+  } catch (const Error& e) {
+    fail(file, "nicht lesbar (Fehler " + std::to_string(e.number()) + ")");
+  }
+}
+
+void putFile(const fs::path& file, const std::string& bytes, bool replace) {
+  try {
+    if (replace) writeFileWhole(file, bytes);
+    else writeFileIfAbsent(file, bytes);
+  } catch (const Error& e) {
+    fail(file, "nicht schreibbar (Fehler " + std::to_string(e.number()) + ")");
+  }
+}
+
+}  // namespace
+
+WorkingDirectorySettings settingsFromEnvironment() {
+  return {"", environmentValue(kWorkingDirectoryEnv), environmentValue("XDG_DATA_HOME"), environmentValue("HOME")};
+}
+
+std::optional<fs::path> chooseWorkingDirectory(const WorkingDirectorySettings& s, const fs::path& cwd) {
+  if (!s.dirOption.empty()) return (cwd / s.dirOption).lexically_normal();
+  if (!s.tabulonDir.empty()) return (cwd / s.tabulonDir).lexically_normal();
+  // A relative XDG_DATA_HOME is invalid and ignored, as the base-directory rules say.
+  if (fs::path(s.xdgDataHome).is_absolute()) return (fs::path(s.xdgDataHome) / "tabulon").lexically_normal();
+  if (fs::path(s.home).is_absolute()) return (fs::path(s.home) / ".local/share/tabulon").lexically_normal();
+  return std::nullopt;
+}
+
+void prepareWorkingDirectory(const fs::path& dir, const fs::path& templates, const fs::path& helpFile) {
+  std::error_code ec;
+  if (!fs::is_directory(templates, ec)) fail(templates, "die Vorlagen fehlen");
+  makeDirectory(dir);
+  for (auto it = fs::recursive_directory_iterator(templates, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    const fs::path target = dir / fs::relative(it->path(), templates);
+    std::error_code made;
+    if (it->is_directory()) {
+      fs::create_directory(target, made);  // a folder that is there is fine, a file of its name is not
+      if (made) fail(target, made.message());
+    } else if (it->is_regular_file() && !fs::exists(fs::symlink_status(target, made))) {
+      putFile(target, readTemplate(it->path()), false);
+    }
+  }
+  if (ec) fail(templates, ec.message());
+  const std::string help = readTemplate(helpFile);
+  std::string present;
+  try {
+    present = readFileWhole(dir / helpFile.filename());
+  } catch (const Error&) {
+  }
+  if (present != help) putFile(dir / helpFile.filename(), help, true);
+}
+
+}  // namespace tabulon

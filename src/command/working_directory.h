@@ -1,0 +1,43 @@
+// The user's working directory of an installed system: which folder it is, and
+// filling it from the installed templates without touching what is there, so the
+// user's settings and seasons survive every upgrade.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace tabulon {
+
+inline constexpr const char* kWorkingDirectoryEnv = "TABULON_DIR";
+
+// What names the working directory, strongest first. An empty text counts as unset.
+struct WorkingDirectorySettings {
+  std::string dirOption;    // --dir PATH
+  std::string tabulonDir;   // $TABULON_DIR
+  std::string xdgDataHome;  // $XDG_DATA_HOME; only an absolute path counts
+  std::string home;         // $HOME
+};
+
+WorkingDirectorySettings settingsFromEnvironment();
+
+// The working directory as an absolute path (a relative one is taken from `cwd`):
+// --dir, else $TABULON_DIR, else $XDG_DATA_HOME/tabulon, else ~/.local/share/tabulon.
+// nullopt when nothing names one (no HOME either).
+std::optional<std::filesystem::path> chooseWorkingDirectory(const WorkingDirectorySettings& settings,
+                                                            const std::filesystem::path& cwd);
+
+// A working directory that cannot be made or filled; the text names the path and why.
+class WorkingDirectoryError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Makes `dir` where it is missing and copies into it every file and folder of
+// `templates` that it lacks; what is there (a file, a link, a folder) is never
+// replaced. `helpFile` belongs to the program rather than to the user: it is put in
+// when missing or different, so help follows an upgrade.
+void prepareWorkingDirectory(const std::filesystem::path& dir, const std::filesystem::path& templates,
+                             const std::filesystem::path& helpFile);
+
+}  // namespace tabulon

@@ -1,0 +1,36 @@
+// The in-memory twin of the printers for tests: records the bytes of every job per
+// device name, and can be told that a device is not ready or fails while printing.
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/printer_port.h"
+
+namespace tabulon {
+
+class MemoryPrinter final : public PrinterPort {
+ public:
+  struct Job {
+    std::string device, title, bytes;
+    bool closed = false;
+  };
+
+  bool ready(const std::string& deviceName) override;
+  std::unique_ptr<PrinterStream> open(const std::string& deviceName, const std::string& jobTitle) override;
+  std::string pageFeedDevice(const std::string& deviceName) override;
+
+  // Every job opened so far, in order.
+  std::vector<Job> jobs;
+  // All bytes a device received, over all jobs.
+  std::string printed(const std::string& deviceName) const;
+
+  std::set<std::string> notReady;  // devices whose status check fails
+  int failWritesWith = 0;          // an error number every write fails with (0: none)
+  // Devices that are not parallel ports (a spooler or a file): they take their own
+  // page feed.
+  std::set<std::string> ownPageFeed;
+};
+
+}  // namespace tabulon

@@ -1,0 +1,78 @@
+#include "results/output_screen.h"
+
+#include "framework/background.h"
+#include "framework/list_chooser.h"
+#include "framework/screen.h"
+#include "platform/cp437.h"
+
+namespace tabulon {
+
+using cp437::operator""_cp;
+
+namespace {
+
+void clearRow25(Context& ctx) { ctx.console().fill(25, 1, kCols, ' ', makeAttr(ctx.scheme.normalFg, 0)); }
+
+}  // namespace
+
+int chooseOutputEntry(Context& ctx, const std::array<const char*, 4>& question, std::vector<std::string> entries) {
+  backgroundRedraw(ctx);
+  clearRow25(ctx);
+  listChooserFrame(ctx);
+  ListChooserRequest req;
+  for (int i = 0; i < 4; ++i) req.texts.emplace_back(5 + i, cp437::fromUtf8(question[static_cast<std::size_t>(i)]));
+  const std::string keyLine = std::string(" POs1  ") + '\x1b' + ' ' + '\x18' + ' ' + '\x19' + ' ' + '\x1a' + " Ende  ";
+  req.texts.insert(req.texts.end(), {{17, keyLine},
+                                     {18, " ENTER = Bestätigen  "_cp},
+                                     {19, " ESC = Abbruch       "},
+                                     {20, " oder Maus.          "}});
+  req.entries = std::move(entries);
+  drawListChooser(ctx, req);
+  return chooseFromList(ctx, req);
+}
+
+void drawOutputFrame(Context& ctx) {
+  for (int row = 2; row <= 24; ++row) ctx.console().fill(row, 1, kCols, ' ', makeAttr(0, 7));
+  raisedBox(ctx, 2, 1, 24, 80);
+  clearRow25(ctx);
+}
+
+int popupChoice(Context& ctx, std::span<const MenuItem> items, int topRow, int itemColumn, int selection) {
+  MenuRequest req;
+  setMenuItems(req, items);
+  req.topRow = topRow;
+  req.itemColumn = itemColumn;
+  req.selection = selection;
+  req.saveUnder = true;
+  req.restoreOnEsc = true;
+  popupMenu(ctx, req);
+  if (req.selection != 0) restoreArea(ctx);
+  return req.selection;
+}
+
+int outputCommandBar(Context& ctx, std::span<const MenuItem> items, std::span<const int> columns, int toggleItem,
+                     int colourMode) {
+  MenuRequest bar;
+  setMenuItems(bar, items);
+  bar.items[static_cast<std::size_t>(toggleItem)] = colourMode == 1 ? " 2-Farbig " : " 1-Farbig ";
+  bar.barRow = 23;
+  for (std::size_t i = 0; i < columns.size(); ++i) bar.itemColumns[i + 1] = columns[i];
+  bar.selection = ctx.menuMemory.lastSelection != 0 ? ctx.menuMemory.lastSelection : 2;
+  commandBar(ctx, bar);
+  return bar.selection;
+}
+
+int configuredColourMode(const Context& ctx) { return ctx.block.configNumbers[11] == 2 ? 2 : 1; }
+
+int toggledColourMode(int mode) { return mode == 1 ? 2 : 1; }
+
+void overprintName(Context& ctx, int row, int col, const std::string& line, const std::string& name,
+                   std::uint8_t attr, bool blankBefore) {
+  const std::size_t at = name.empty() ? std::string::npos : line.find(name);
+  if (at == std::string::npos) return;
+  const int nameCol = col + static_cast<int>(at);
+  if (blankBefore) ctx.console().print(row, nameCol - 1, " " + name, attr);
+  else ctx.console().print(row, nameCol, name, attr);
+}
+
+}  // namespace tabulon

@@ -1,0 +1,42 @@
+// What the team and the match-day screens share: their chooser, the frame of the
+// display, the start of the command bar, the line colours and the overprinted names.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "framework/context.h"
+#include "framework/menus.h"
+
+namespace tabulon {
+
+// Desktop, row 25 black, the chooser window with the four rows of the question
+// (UTF-8) and the key hints, entry 1 selected. Returns the confirmed entry, or 0
+// after Esc.
+int chooseOutputEntry(Context& ctx, const std::array<const char*, 4>& question, std::vector<std::string> entries);
+
+// Rows 2-24 grey inside the raised box (2, 1)-(24, 80), row 25 black.
+void drawOutputFrame(Context& ctx);
+
+// A pop-up menu at (topRow, itemColumn) that puts back what it covered; starts on
+// item `selection`. Returns the chosen item, 0 after Esc.
+int popupChoice(Context& ctx, std::span<const MenuItem> items, int topRow, int itemColumn, int selection);
+
+// The command bar on row 23, item i at columns[i - 1], item `toggleItem` labelled
+// for the colour mode. It starts on the item the program remembers, else on item 2.
+// Returns the chosen item, 0 after Esc.
+int outputCommandBar(Context& ctx, std::span<const MenuItem> items, std::span<const int> columns, int toggleItem,
+                     int colourMode);
+
+// The list colour mode of the configuration: 2 = alternating, else 1.
+int configuredColourMode(const Context& ctx);
+int toggledColourMode(int mode);
+
+// Prints `name` again where it first occurs in `line`, which stands at (row, col);
+// with `blankBefore` the cell before the name too. Nothing when it does not occur.
+void overprintName(Context& ctx, int row, int col, const std::string& line, const std::string& name,
+                   std::uint8_t attr, bool blankBefore = false);
+
+}  // namespace tabulon

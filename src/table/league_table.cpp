@@ -1,0 +1,129 @@
+#include "table/league_table.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace tabulon {
+
+namespace {
+
+// One counted match: home and guest team numbers and their goals.
+struct Match {
+  int home, guest, homeGoals, guestGoals;
+};
+
+bool hasResult(const std::string& r) { return r.find(':') != std::string::npos; }
+
+std::vector<Match> countedMatches(const SeasonData& s, TableView view, int upTo) {
+  const int n = s.teamCount;
+  int from = 1, to = std::min(upTo, s.matchDayCount());
+  if (view == TableView::FirstHalf) to = std::min(to, n - 1);
+  if (view == TableView::SecondHalf) from = n;
+  std::vector<Match> out;
+  for (int md = from; md <= to; ++md) {
+    for (int slot = 1; slot + 1 <= n; slot += 2) {
+      const int h = s.fixture(md, slot), g = s.fixture(md, slot + 1);
+      if (h < 1 || h > n || g < 1 || g > n || h == g) continue;  // a faulty plan counts nothing
+      const std::string& r = s.result(h, g);
+      if (!hasResult(r)) continue;
+      out.push_back({h, g, homeGoals(r), guestGoals(r)});
+    }
+  }
+  return out;
+}
+
+void addMatch(TableRow& row, int scored, int conceded, bool away, int pointsRule) {
+  ++row.matches;
+  row.goalsFor += scored;
+  row.goalsAgainst += conceded;
+  if (away) row.awayGoals += scored;
+  const bool two = pointsRule == 2;
+  if (scored > conceded) {
+    ++row.wins;
+    row.plusPoints += two ? 2 : 3;
+  } else if (scored == conceded) {
+    ++row.draws;
+    row.plusPoints += 1;
+    if (two) row.minusPoints += 1;
+  } else {
+    ++row.losses;
+    if (two) row.minusPoints += 2;
+  }
+}
+
+// Rows for `teams` from `matches`; in the Home and Away views a team's other matches
+// do not count.
+std::map<int, TableRow> tally(const std::vector<Match>& matches, const std::set<int>& teams, TableView view,
+                              int pointsRule) {
+  std::map<int, TableRow> rows;
+  for (int t : teams) rows[t].team = t;
+  for (const Match& m : matches) {
+    if (view != TableView::Away && teams.contains(m.home))
+      addMatch(rows[m.home], m.homeGoals, m.guestGoals, false, pointsRule);
+    if (view != TableView::Home && teams.contains(m.guest))
+      addMatch(rows[m.guest], m.guestGoals, m.homeGoals, true, pointsRule);
+  }
+  return rows;
+}
+
+// Larger is better.
+auto mainKey(const TableRow& r) { return std::make_tuple(r.plusPoints, -r.minusPoints, r.goalDifference(), r.goalsFor); }
+auto mutualKey(const TableRow& r) { return std::make_tuple(r.plusPoints, -r.minusPoints, r.goalDifference(), r.awayGoals); }
+
+}  // namespace
+
+int lastPlayedMatchDay(const SeasonData& s) {
+  const int n = s.teamCount;
+  for (int md = s.matchDayCount(); md >= 1; --md)
+    for (int slot = 1; slot + 1 <= n; slot += 2) {
+      const int h = s.fixture(md, slot), g = s.fixture(md, slot + 1);
+      if (h >= 1 && h <= n && g >= 1 && g <= n && hasResult(s.result(h, g))) return md;
+    }
+  return 0;
+}
+
+std::vector<TableRow> leagueTable(const SeasonData& s, TableView view, int upTo) {
+  const std::vector<Match> matches = countedMatches(s, view, upTo);
+  std::set<int> all;
+  for (int t = 1; t <= s.teamCount; ++t) all.insert(t);
+  const std::map<int, TableRow> rows = tally(matches, all, view, s.pointsRule);
+
+  std::vector<TableRow> table;
+  for (const auto& [team, row] : rows) table.push_back(row);
+  std::stable_sort(table.begin(), table.end(), [](const TableRow& a, const TableRow& b) { return mainKey(a) > mainKey(b); });
+
+  // Within each group level on the main criteria: their mutual matches, then away
+  // goals over all, then the name.
+  std::map<int, std::tuple<int, int, int, int, int>> tieKey;  // team -> mutual key + away goals
+  for (std::size_t i = 0; i < table.size();) {
+    std::size_t j = i;
+    while (j < table.size() && mainKey(table[j]) == mainKey(table[i])) ++j;
+    std::set<int> group;
+    for (std::size_t k = i; k < j; ++k) group.insert(table[k].team);
+    std::vector<Match> mutual;
+    for (const Match& m : matches)
+      if (group.contains(m.home) && group.contains(m.guest)) mutual.push_back(m);
+    const std::map<int, TableRow> mini = tally(mutual, group, view, s.pointsRule);
+    for (std::size_t k = i; k < j; ++k) {
+      const TableRow& m = mini.at(table[k].team);
+      const auto [p, mp, gd, ag] = mutualKey(m);
+      tieKey[table[k].team] = {p, mp, gd, ag, table[k].awayGoals};
+    }
+    std::stable_sort(table.begin() + static_cast<std::ptrdiff_t>(i), table.begin() + static_cast<std::ptrdiff_t>(j),
+                     [&](const TableRow& a, const TableRow& b) {
+                       if (tieKey[a.team] != tieKey[b.team]) return tieKey[a.team] > tieKey[b.team];
+                       return s.team(a.team).longName < s.team(b.team).longName;
+                     });
+    i = j;
+  }
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    const bool level = k > 0 && mainKey(table[k]) == mainKey(table[k - 1]) &&
+                       tieKey[table[k].team] == tieKey[table[k - 1].team];
+    table[k].rank = level ? table[k - 1].rank : static_cast<int>(k) + 1;
+  }
+  return table;
+}
+
+}  // namespace tabulon

@@ -1,0 +1,37 @@
+// The league table of a season after a match day: one row per team with matches,
+// wins, draws, losses, goals and points, in table order with shared ranks.
+#pragma once
+#include <vector>
+
+#include "results/season_data.h"
+
+namespace tabulon {
+
+// Whole season, home or away matches only, first half (match days 1 .. N-1) or
+// second half (N .. 2N-2).
+enum class TableView { Whole = 1, Home, Away, FirstHalf, SecondHalf };
+
+struct TableRow {
+  int team = 0;  // team number
+  int rank = 0;  // teams level on every criterion share a rank
+  int matches = 0, wins = 0, draws = 0, losses = 0;
+  int goalsFor = 0, goalsAgainst = 0;
+  int awayGoals = 0;
+  // Rule 3: plusPoints are the points, minusPoints stay 0. Rule 2: plus and minus
+  // points (win 2:0, draw 1:1, loss 0:2).
+  int plusPoints = 0, minusPoints = 0;
+  int goalDifference() const { return goalsFor - goalsAgainst; }
+};
+
+// Highest match day with at least one result; 0 when there is none.
+int lastPlayedMatchDay(const SeasonData& season);
+
+// The table after match day `upTo` (match days 1 .. upTo that the view covers, every
+// result with a colon). Order: points (rule 2: more plus points, then fewer minus
+// points), goal difference, goals scored; teams still level by their mutual matches
+// (points, goal difference, away goals in those matches), then by away goals over
+// all; teams level on all of these share a rank and stand in the order of their
+// long names.
+std::vector<TableRow> leagueTable(const SeasonData& season, TableView view, int upTo);
+
+}  // namespace tabulon

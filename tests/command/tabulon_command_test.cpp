@@ -1,0 +1,86 @@
+#include "command/tabulon_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "support/fixture.h"
+
+namespace tabulon {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+struct Command {
+  Command() {
+    data.write("template/KONFIG.DAT", "11\r\n");
+    data.write("TABULON.DOK", "hilfe");
+    data.write("programs/TABULON", "");
+    layout = {data.path() / "programs", data.path() / "TABULON.DOK", data.path() / "template"};
+  }
+  std::variant<int, fs::path> run(const std::vector<std::string>& args, WorkingDirectorySettings settings = {}) {
+    out.str("");
+    err.str("");
+    if (settings.home.empty()) settings.home = home.path().string();
+    return prepareTabulonStart(args, settings, layout, cwd.path(), out, err);
+  }
+  TempDir data, home, cwd;
+  InstallLayout layout;
+  std::ostringstream out, err;
+};
+
+TEST(TabulonCommand, HelpVersionAndBadOptionsTouchNothing) {
+  Command c;
+  EXPECT_EQ(c.run({"--help"}), (std::variant<int, fs::path>(0)));
+  EXPECT_EQ(c.out.str().rfind("Aufruf: tabulon [--dir VERZEICHNIS] [--help | --version]\n", 0), 0u);
+  EXPECT_EQ(c.run({"--version"}), (std::variant<int, fs::path>(0)));
+  EXPECT_EQ(c.out.str(), "tabulon " TABULON_VERSION "\n");
+  const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+      {{"--dir"}, "--dir braucht ein Verzeichnis"},
+      {{"--dir="}, "--dir braucht ein Verzeichnis"},
+      {{"-d", "x"}, "unbekannte Option '-d'"},
+      {{"LIGA2023.BL1"}, "unbekannte Option 'LIGA2023.BL1'"},
+  };
+  for (const auto& [args, message] : bad) {
+    EXPECT_EQ(c.run(args), (std::variant<int, fs::path>(2))) << message;
+    EXPECT_NE(c.err.str().find(message), std::string::npos) << c.err.str();
+  }
+  EXPECT_FALSE(fs::exists(c.home.path() / ".local"));
+}
+
+TEST(TabulonCommand, StartsInTheNamedOrTheUsersWorkingDirectoryMadeReady) {
+  Command c;
+  const fs::path mine = c.home.path() / ".local/share/tabulon";
+  EXPECT_EQ(c.run({}), (std::variant<int, fs::path>(mine)));
+  EXPECT_TRUE(fs::exists(mine / "KONFIG.DAT"));
+  EXPECT_EQ(c.run({"--dir", "verein"}), (std::variant<int, fs::path>(c.cwd.path() / "verein")));
+  EXPECT_TRUE(fs::exists(c.cwd.path() / "verein/TABULON.DOK"));
+  EXPECT_EQ(c.run({"--dir=/x/../" + c.cwd.path().string() + "/liga"}, {"", "/ignored", "", ""}),
+            (std::variant<int, fs::path>(c.cwd.path() / "liga")));
+  EXPECT_EQ(c.run({}, {"", "club", "", ""}), (std::variant<int, fs::path>(c.cwd.path() / "club")));
+}
+
+TEST(TabulonCommand, RefusesWhereThePartsOrAWorkingDirectoryAreMissing) {
+  for (const char* part : {"programs/TABULON", "TABULON.DOK", "template"}) {
+    Command c;
+    fs::remove_all(c.data.path() / part);
+    EXPECT_EQ(c.run({}), (std::variant<int, fs::path>(1))) << part;
+    EXPECT_NE(c.err.str().find((c.data.path() / part).string() + " fehlt: tabulon l\xc3\xa4uft in einer Installation"),
+              std::string::npos)
+        << c.err.str();
+    EXPECT_FALSE(fs::exists(c.home.path() / ".local")) << part;
+  }
+  Command c;
+  EXPECT_EQ(prepareTabulonStart({}, {}, c.layout, c.cwd.path(), c.out, c.err), (std::variant<int, fs::path>(1)));
+  EXPECT_NE(c.err.str().find("HOME ist nicht gesetzt"), std::string::npos) << c.err.str();
+  c.err.str("");
+  c.home.write(".local", "a file where a folder belongs");
+  EXPECT_EQ(c.run({}), (std::variant<int, fs::path>(1)));
+  EXPECT_NE(c.err.str().find("Arbeitsverzeichnis nicht nutzbar: " + (c.home.path() / ".local/share/tabulon").string()),
+            std::string::npos)
+      << c.err.str();
+}
+
+}  // namespace
+}  // namespace tabulon

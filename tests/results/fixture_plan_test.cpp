@@ -1,0 +1,107 @@
+#include "results/fixture_plan.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/cp437.h"
+#include "support/golden_file.h"
+
+namespace tabulon {
+namespace {
+
+using cp437::operator""_cp;
+
+// Four teams, one short name with a blank (held as code 255), one with an umlaut;
+// results of three and four characters and some still missing.
+SeasonData smallSeason() {
+  SeasonData s;
+  s.seasonFileName = "LIGA1995.BL1";
+  s.teamCount = 4;
+  const std::pair<const char*, const char*> teams[] = {{"Aalen  ", "VfR Aalen           "},
+                                                       {"St Pa  ", "FC St. Pauli        "},
+                                                       {"Köln   ", "1. FC Köln          "},
+                                                       {"Mainz  ", "1. FSV Mainz 05     "}};
+  for (int t = 1; t <= 4; ++t) {
+    s.team(t).shortName = cp437::fromUtf8(teams[t - 1].first);
+    s.team(t).longName = cp437::fromUtf8(teams[t - 1].second);
+  }
+  const char* dates[] = {"12.08.1995", "19.08.1995", "26.08.1995", "02.03.1996", "09.03.1996", "16.03.1996"};
+  for (int d = 1; d <= 6; ++d) s.matchDayDate(d) = dates[d - 1];
+  const int firstHalf[3][4] = {{1, 2, 3, 4}, {3, 1, 4, 2}, {1, 4, 2, 3}};
+  for (int d = 1; d <= 3; ++d)
+    for (int slot = 1; slot <= 4; ++slot) s.fixture(d, slot) = static_cast<std::int16_t>(firstHalf[d - 1][slot - 1]);
+  deriveSecondHalf(s);
+  s.result(1, 2) = "2:1";
+  s.result(3, 4) = "10:0";
+  s.result(3, 1) = "0:0";
+  s.result(2, 1) = "1:3";
+  s.result(4, 1) = "2:2";  // match days 2, 3 and 5 are partly played, 6 not at all
+  completeSeason(s);
+  return s;
+}
+
+std::string planBytes(const SeasonData& s, const PlanOptions& o) {
+  FileChannel out("unused");
+  writeFixturePlan(out, s, o);
+  return out.bytes();
+}
+
+TEST(FixturePlan, TheWholeSeasonByteForByteForEachLayout) {
+  const SeasonData s = smallSeason();
+  struct Case {
+    bool shortNames, separatorLines;
+    const char* golden;
+  };
+  for (const Case& c : {Case{false, false, "plan_long.plan"}, Case{false, true, "plan_long_lines.plan"},
+                        Case{true, false, "plan_short.plan"}, Case{true, true, "plan_short_lines.plan"}}) {
+    EXPECT_TRUE(test::matchesGoldenFile(planBytes(s, {1, 6, c.shortNames, c.separatorLines}), c.golden));
+  }
+}
+
+TEST(FixturePlan, LinesStandFromColumnEightAndPairingsEndInTheResultOrFiveFillers) {
+  const std::vector<std::string> lines = fixturePlanLines(smallSeason(), {2, 2, false, false});
+  const std::vector<std::string> expected = {
+      "       1. FUßBALL-BUNDESLIGA"_cp,
+      "       SAISON 1995/1996",
+      "",
+      "       " + std::string(50, '\xCD'),
+      "        2. Spieltag am 19.08.1995",
+      "       " + std::string(26, '\xC4'),
+      "       1. FC Köln           - VfR Aalen             0:0"_cp,
+      "       1. FSV Mainz 05      - FC St. Pauli          \xFF\xFF\xFF\xFF\xFF",
+      "",
+  };
+  EXPECT_EQ(lines, expected);
+}
+
+TEST(FixturePlan, ShortNamesAreTheFiveCharacterLabels) {
+  const std::vector<std::string> lines = fixturePlanLines(smallSeason(), {1, 1, true, false});
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[6], "       Aalen - St\xFFPa  2:1");
+  EXPECT_EQ(lines[7], "       K\x94ln\xFF - Mainz  10:0");
+}
+
+TEST(FixturePlan, TheRangeChoosesTheMatchDays) {
+  const SeasonData s = smallSeason();
+  struct Case {
+    int from, to;
+    std::vector<std::string> days;
+  };
+  for (const Case& c : {Case{1, 6, {" 1", " 2", " 3", " 4", " 5", " 6"}}, Case{4, 6, {" 4", " 5", " 6"}},
+                        Case{3, 3, {" 3"}}}) {
+    std::vector<std::string> days;
+    for (const std::string& line : fixturePlanLines(s, {c.from, c.to, false, false}))
+      if (line.find(". Spieltag am ") != std::string::npos) days.push_back(line.substr(7, 2));
+    EXPECT_EQ(days, c.days) << c.from << " - " << c.to;
+  }
+}
+
+TEST(FixturePlan, TheExportIsNamedAfterTheSeasonSuffix) {
+  SeasonData s;
+  for (const auto& [file, plan] : {std::pair{"LIGA1995.BL1", "PLAN1995.BL1"}, {"LIGA2023.XYZ", "PLAN2023.XYZ"}}) {
+    s.seasonFileName = file;
+    EXPECT_EQ(planFileName(s), plan);
+  }
+}
+
+}  // namespace
+}  // namespace tabulon
