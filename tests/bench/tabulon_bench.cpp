@@ -175,18 +175,22 @@ int main(int argc, char** argv) {
   matrixBench();
 
   const std::string r = argc > 1 ? argv[1] : TABULON_BIN_DIR "/R";
+  // R leaves its lock file where it runs: not here.
+  std::string templ = (std::filesystem::temp_directory_path() / "tabulon-bench-r-XXXXXX").string();
+  const std::filesystem::path rDir = ::mkdtemp(templ.data());
   struct winsize ws {25, 80, 0, 0};
   int master = -1;
   pid_t pid = ::forkpty(&master, nullptr, nullptr, &ws);
   if (pid == 0) {
     ::setenv("TERM", "xterm-256color", 1);
     ::unsetenv("TABULON_HANDOVER");
-    ::execl(r.c_str(), "R", nullptr);
+    if (::chdir(rDir.c_str()) == 0) ::execl(r.c_str(), "R", nullptr);
     ::_exit(127);
   }
   reportIdleCpu(pid, "R idle in the start guard for 3 s:  ");
   ::kill(pid, SIGTERM);
   ::waitpid(pid, nullptr, 0);
   ::close(master);
+  std::filesystem::remove_all(rDir);
   return launcherBench(argc > 2 ? argv[2] : TABULON_BIN_DIR);
 }
