@@ -20,7 +20,7 @@ void backgroundRedraw(Context& ctx) {
   }
   std::string bytes;
   try {
-    bytes = readFileWhole(ctx.workFile(kBackgroundPictureFile));
+    bytes = readFileWhole(ctx.workFile(kBackgroundPictureFile), kMaxBackgroundPictureBytes);
   } catch (const Error&) {
     plainPattern(ctx);
     return;

@@ -5,6 +5,8 @@
 namespace tabulon {
 
 inline constexpr const char* kBackgroundPictureFile = "HINTERGR.BLD";
+// Alt+H writes 23 lines of 82 bytes; a file far larger is no picture of ours.
+inline constexpr std::size_t kMaxBackgroundPictureBytes = 16 * 1024;
 
 // Paints rows 2-24 (and row 25 with the plain pattern) and decodes the colour scheme.
 void backgroundRedraw(Context& ctx);

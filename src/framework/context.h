@@ -37,6 +37,10 @@ struct AfterHelpMarker {
   int stamp = 0;       // seconds since midnight
 };
 
+// True when `prefix`, a screen-file directory, is relative and yet leads out of the
+// working directory ("../", "SCR/../../"). An absolute one is the user's own choice.
+bool leavesWorkingDirectory(const std::string& prefix);
+
 // The printer of the print job that runs, and the control sequences 1..23 of the
 // printer control file, loaded at every print-job start.
 struct PrinterState {
@@ -64,7 +68,8 @@ struct Context {
   PrinterState printer;  // what the last menu left behind; each menu has its own request
 
   Console& console() { return p.console; }
-  // A file of the screen-file directory (configTexts[4] put in front of the name).
+  // A file of the screen-file directory (configTexts[4] put in front of the name). A
+  // directory that leaves the working directory fails with error 52.
   std::filesystem::path screenFile(const std::string& name) const;
   // A file in the working directory.
   std::filesystem::path workFile(const std::string& name) const { return workDir / name; }

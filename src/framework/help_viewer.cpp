@@ -81,8 +81,10 @@ Interrupted takeOver(Context& ctx) {
 }
 
 // Puts the interrupted screen back. The pending key is dropped while F1 is still off,
-// so an F1 typed ahead cannot reopen the viewer from inside its own closing.
+// so an F1 typed ahead cannot reopen the viewer from inside its own closing, and while
+// the window still shows, so a key typed once it is gone is never the one dropped.
 void putBack(Context& ctx, const Interrupted& s, const std::filesystem::path& image, bool dropPendingKey) {
+  if (dropPendingKey) ctx.p.keyboard.poll();
   pointerHide(ctx);
   ctx.block.configNumbers[6] = static_cast<std::int16_t>(s.rightButtonMode);
   std::exception_ptr failure;
@@ -97,7 +99,6 @@ void putBack(Context& ctx, const Interrupted& s, const std::filesystem::path& im
   ctx.console().showCursor(s.cursorVisible);
   ctx.mouse.targetX = s.targetX;
   ctx.mouse.targetY = s.targetY;
-  if (dropPendingKey) ctx.p.keyboard.poll();
   ctx.p.keyboard.enableHelp(true);
   if (s.pointerVisible) pointerOn(ctx);
   if (failure) std::rethrow_exception(failure);
@@ -241,7 +242,7 @@ void bindHelpKey(Context& ctx) {
 void showHelp(Context& ctx) {
   // The topic is looked up before anything changes, so a failure leaves the
   // interrupted screen and F1 as they were for the error handler.
-  std::string bytes = readFileWhole(ctx.screenFile(kHelpFile));
+  std::string bytes = readFileWhole(ctx.screenFile(kHelpFile), kMaxHelpFileBytes);
   const auto topic = findHelpTopic(bytes, ctx.block.helpTopic);
   if (!topic) throw Error(errc::kIndexOutOfRange, "help topic " + ctx.block.helpTopic);
 

@@ -13,6 +13,8 @@ namespace tabulon {
 inline constexpr const char* kHelpFile = "TABULON.DOK";
 inline constexpr const char* kHelpScreenImage = "HSCREEN.DAT";
 inline constexpr int kHelpRecordSize = 66;
+// Some 15,000 records; the shipped file has fewer than 600.
+inline constexpr std::size_t kMaxHelpFileBytes = 1 << 20;
 
 // Where a topic's text lies: records first .. first + lines - 1; the end marker (or
 // the end of the file) is record first + lines.

@@ -268,8 +268,16 @@ void commandBar(Context& ctx, MenuRequest& req) {
       Key key = barTranslation(*read);
       if (req.sideArrowKeys && key == keys::kLeft) key = "\x11";
       if (req.sideArrowKeys && key == keys::kRight) key = "\x10";
+      auto refused = [&] {
+        if (!req.disabled[static_cast<std::size_t>(req.selection)]) return false;
+        drawBar(ctx, req, n);
+        warningBeep(ctx);
+        pointerOn(ctx);
+        return true;
+      };
       if (int i = hotkeyMatch(req, n, key)) {
         req.selection = i;
+        if (refused()) continue;
         done = req.confirmed = true;
         break;
       }
@@ -293,6 +301,7 @@ void commandBar(Context& ctx, MenuRequest& req) {
         }
       }
       if (key == keys::kEnter) {
+        if (refused()) continue;
         done = req.confirmed = true;
         break;
       }

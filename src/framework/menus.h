@@ -25,6 +25,9 @@ struct MenuRequest {
   std::array<std::uint8_t, kMaxMenuItems + 1> hotkeys{};
   std::array<std::string, kMaxMenuItems + 1> helpKeys{};
   int count = 0;
+  // Command bar: items that cannot be chosen now. Choosing one (hotkey, click or
+  // Enter) sounds the warning beep and the bar stays, with the highlight on it.
+  std::array<bool, kMaxMenuItems + 1> disabled{};
 
   // Pop-up menu: the frame's top line and the column of the items' first character.
   int topRow = 1, itemColumn = 2;

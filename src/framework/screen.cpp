@@ -6,6 +6,7 @@
 #include "framework/files.h"
 #include "framework/input.h"
 #include "platform/errors.h"
+#include "platform/temporary_files.h"
 
 namespace tabulon {
 
@@ -130,10 +131,13 @@ void saveRowsToFile(Context& ctx, const std::filesystem::path& file, int fromRow
       bytes += static_cast<char>(c.attr);
     }
   writeFileWhole(file, bytes);
+  // An image lives only while its box or window is open: every way out removes it.
+  registerTemporaryFile(file);
 }
 
 void loadRowsFromFile(Context& ctx, const std::filesystem::path& file) {
-  std::string bytes = readFileWhole(file);
+  // Two bytes of row numbers, then two bytes a cell of each row.
+  std::string bytes = readFileWhole(file, 2 + kRows * kCols * 2);
   if (bytes.size() < 2) throw Error(errc::kInputPastEnd, file.string());
   int from = static_cast<unsigned char>(bytes[0]), to = static_cast<unsigned char>(bytes[1]);
   if (from < 1 || to < from || to > 99 ||
@@ -166,13 +170,17 @@ void waitTwoSeconds(Context& ctx) {
 }
 }  // namespace
 
+std::filesystem::path messageBoxImage(const Context& ctx, int depth) {
+  return ctx.screenFile(depth == 0 ? "MSG.SCR" : "MSG" + std::to_string(depth) + ".SCR");
+}
+
 ShownMessageBox::ShownMessageBox(Context& ctx, const MessageBoxRequest& req)
     : ctx_(ctx), req_(req), top_(req.topRow == 0 ? 12 : req.topRow),
       left_((80 - static_cast<int>(req.lines[0].size())) / 2), width_(static_cast<int>(req.lines[0].size())) {
   // A box opened while another waits (Alt+H stores the picture and confirms it) keeps
   // its rows in a file of its own, so the outer box still finds its own rows.
   const int depth = ctx.openMessageBoxes;
-  image_ = ctx.screenFile(depth == 0 ? "MSG.SCR" : "MSG" + std::to_string(depth) + ".SCR");
+  image_ = messageBoxImage(ctx, depth);
   saveRowsToFile(ctx, image_, top_, top_ + 5);
   ++ctx.openMessageBoxes;
   if (req.alert) warningBeep(ctx);

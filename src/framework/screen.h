@@ -39,6 +39,10 @@ struct MessageBoxRequest {
   bool refuseFailures = false;
 };
 
+// The screen image of a message box opened while `depth` others wait (MSG.SCR, then
+// MSG1.SCR for a box inside a box, ...).
+std::filesystem::path messageBoxImage(const Context& ctx, int depth);
+
 // Shows the box, waits (a key, or two seconds with autoClose), puts the screen back
 // and clears the request. Whichever way the box is left, also by an error from its
 // wait, its image file is removed and its rows are put back where the file allows.

@@ -1,5 +1,6 @@
 #include "launcher/config_file.h"
 
+#include "framework/context.h"
 #include "framework/list_items.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
@@ -26,6 +27,9 @@ ConfigFault readConfig(std::string_view bytes, HandoverBlock& block) {
     if (in.atEnd()) return {errc::kInputPastEnd, "endet vor dem Text von " + entry};
     auto t = in.text();
     if (!t) return {errc::kInputPastEnd, "Text von " + entry + " ohne schlie\xc3\x9f" "endes Anf\xc3\xbchrungszeichen"};
+    if (k == 4 && leavesWorkingDirectory(*t))
+      return {errc::kBadFileName, "Eintrag 4: das Verzeichnis der Bildschirmdateien \"" + *t +
+                                      "\" liegt au\xc3\x9f" "erhalb des Arbeitsverzeichnisses"};
     block.configTexts[k] = t->substr(0, kMaxBlockText);
   }
   const std::string need = "Eintrag 5 braucht ein Farbschema aus f\xc3\xbcnf Zeichen";

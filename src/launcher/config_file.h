@@ -1,5 +1,6 @@
 // KONFIG.DAT: the configuration the launcher loads into the hand-over block once a run.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,8 @@
 namespace tabulon {
 
 inline constexpr const char* kConfigFile = "KONFIG.DAT";
+// Eleven entries of 255 characters take some 3 KB; anything beyond this is no KONFIG.DAT.
+inline constexpr std::size_t kMaxConfigBytes = 64 * 1024;
 
 struct ConfigFault {
   int errorNumber = 0;  // 0: no fault
@@ -16,8 +19,10 @@ struct ConfigFault {
 
 // Reads the entries into `block` (entryCount, configNumbers, configTexts). Entries
 // read before a fault stay loaded. A count above 11, a text where a number belongs, a
-// number beyond 16 bits and a file ending early are faults; so is a colour scheme in
-// entry 5 that is not five characters, since no menu can be drawn without it.
+// number beyond 16 bits and a file ending early are faults; so are a screen-file
+// directory in entry 4 that leads out of the working directory (it is not kept) and a
+// colour scheme in entry 5 that is not five characters, since no menu can be drawn
+// without it.
 ConfigFault readConfig(std::string_view bytes, HandoverBlock& block);
 
 }  // namespace tabulon

@@ -9,6 +9,7 @@
 #include "framework/screen.h"
 #include "launcher/startup.h"
 #include "launcher/title_screen.h"
+#include "platform/errors.h"
 
 namespace tabulon {
 
@@ -44,17 +45,29 @@ void dispatch(Context& ctx, Function f) {
   switchProgram(ctx, e.program);
 }
 
-void shutdown(Context& ctx) {
-  if (separateScreenFileDirectory(ctx)) {
-    // Only our own files go: the help-file copy and the screen images. When the copy
-    // is not there the directory is not ours to clean; the working directory never is.
-    const auto help = ctx.screenFile(kHelpFile);
+namespace {
+
+// Only the names this system writes go, as it writes them: the screen images, and the
+// help file while it is still the copy of the working directory's that start-up made.
+// When the copy is not there the directory is not ours to clean; the working directory
+// never is.
+void cleanScreenFileDirectory(Context& ctx) {
+  // Any failure ends the cleanup; the shutdown goes on.
+  try {
+    const auto copy = ctx.screenFile(kHelpFile);
+    const std::string copied = readFileWhole(copy, kMaxHelpFileBytes);
     std::error_code ec;
-    if (std::filesystem::is_regular_file(help, ec) && std::filesystem::remove(help, ec) && !ec) {
-      const auto dir = help.parent_path();
-      for (const auto& name : findFiles(dir, "*.SCR")) std::filesystem::remove(dir / name, ec);
-    }
+    for (const auto& image : {messageBoxImage(ctx, 0), messageBoxImage(ctx, 1), ctx.screenFile(kHelpScreenImage)})
+      std::filesystem::remove(image, ec);
+    if (copied == readFileWhole(ctx.workFile(kHelpFile), kMaxHelpFileBytes)) std::filesystem::remove(copy, ec);
+  } catch (const Error&) {
   }
+}
+
+}  // namespace
+
+void shutdown(Context& ctx) {
+  if (separateScreenFileDirectory(ctx)) cleanScreenFileDirectory(ctx);
   titleScreen(ctx);
   const int attr = ctx.block.startAttribute;
   ctx.console().clear(makeAttr(attr % 16, attr / 16));

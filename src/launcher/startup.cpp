@@ -29,9 +29,9 @@ ConfigFault launcherStartup(Context& ctx) {
   ctx.block.configTexts = {};
   ConfigFault fault;
   try {
-    fault = readConfig(readFileWhole(ctx.workFile(kConfigFile)), ctx.block);
+    fault = readConfig(readFileWhole(ctx.workFile(kConfigFile), kMaxConfigBytes), ctx.block);
   } catch (const Error& e) {
-    fault = {e.number(), "nicht lesbar oder nicht vorhanden"};
+    fault = {e.number(), e.number() == errc::kFileNotFound ? "nicht vorhanden" : "nicht lesbar (" + e.detail() + ")"};
   }
   if (fault.errorNumber != 0) {
     // The key that ended the title pause must not take the message away unseen.
@@ -46,7 +46,7 @@ ConfigFault launcherStartup(Context& ctx) {
   if (separateScreenFileDirectory(ctx)) {
     // A plain copy; the directory text is only a destination. A failure goes unnoticed.
     try {
-      copyFile(ctx.workFile(kHelpFile), ctx.screenFile(kHelpFile));
+      copyFile(ctx.workFile(kHelpFile), ctx.screenFile(kHelpFile), kMaxHelpFileBytes);
     } catch (const Error&) {
     }
   }

@@ -12,7 +12,15 @@ int errorNumberForErrno(int err) {
     case EPERM:
     case EROFS: return errc::kPermissionDenied;
     case ENOSPC:
-    case EDQUOT: return errc::kDiskFull;
+    case EDQUOT:
+    case EFBIG: return errc::kDiskFull;  // also a write beyond the file size limit
+    case EISDIR:
+    case ELOOP:
+    case ENXIO:
+    case ENODEV: return errc::kNotAFile;
+    case EIO: return errc::kDeviceIo;
+    case EMFILE:
+    case ENFILE: return errc::kTooManyFiles;
     case ENAMETOOLONG:
     case EINVAL: return errc::kBadFileName;
     default: return errc::kInternal;

@@ -13,11 +13,14 @@ constexpr int kFileNotFound = 53;     // "DATEI NICHT GEFUNDEN !!"
 // Our own numbering for the rest.
 constexpr int kInternal = 51;
 constexpr int kBadFileName = 52;
+constexpr int kDeviceIo = 57;         // the disk could not be read
 constexpr int kBadRecordLength = 59;  // a fixed-record file with short or damaged records
 constexpr int kDiskFull = 61;
 constexpr int kInputPastEnd = 62;
 constexpr int kBadConfig = 63;        // KONFIG.DAT without a usable entry
+constexpr int kTooManyFiles = 67;
 constexpr int kPermissionDenied = 70;
+constexpr int kNotAFile = 75;         // a directory, FIFO or device, or a file too large for its kind
 constexpr int kPathNotFound = 76;
 constexpr int kTypeMismatch = 13;     // text where a number belongs
 constexpr int kOverflow = 6;          // number too large for 16 bits

@@ -4,12 +4,17 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/console.h"
+#include "platform/keys.h"
 
 namespace tabulon {
 
 inline constexpr const char* kHandoverEnv = "TABULON_HANDOVER";
+// Most keys and held bytes a hand-over carries; more mark a damaged file.
+inline constexpr std::size_t kMaxHandedKeys = 1024;
+inline constexpr std::size_t kMaxHeldInput = 1024;
 
 struct TerminalOrigin {
   std::string termios;     // the terminal's settings before the first program started
@@ -23,6 +28,10 @@ struct Handover {
   int cursorRow = 1, cursorCol = 1;
   bool cursorVisible = false;
   TerminalOrigin origin;
+  // Input the previous program had read but not used: keys typed straight after the key
+  // that made the switch, and the bytes of a sequence not yet complete.
+  std::vector<Key> keys;
+  std::string heldInput;
 };
 
 std::string encodeHandover(const Handover& h);
@@ -30,12 +39,15 @@ std::string encodeHandover(const Handover& h);
 std::optional<Handover> decodeHandover(const std::string& bytes);
 
 // Writes a new private file (mode 0600, never following or replacing a link) in the
-// user's runtime directory and returns its path.
+// user's runtime directory, or in a private directory made for it, and returns its
+// path. It counts as a temporary file until the next program has it. On failure
+// nothing is left behind, and the Error (53) names the cause.
 std::filesystem::path writeHandoverFile(const Handover& h);
 // Removes the file, and the private directory made for it when that is empty now.
 void removeHandoverFile(const std::filesystem::path& file);
-// Reads and removes the file named by the environment; nullopt when there is none or
-// it is not a private regular file of this user.
+// Reads the file named by the environment and removes it. Only a file that this system
+// made is taken: in a private directory of ours, named as we name it, holding a
+// hand-over. Anything else is left exactly as it is, and there is no hand-over.
 std::optional<Handover> takeHandoverFile();
 
 }  // namespace tabulon

@@ -104,7 +104,10 @@ void mouseEvent(int code, bool release, int col, int row, MouseButton& lastPress
     e.mouse.pressed = !release;
     if (!release) lastPressed = e.mouse.button;
   }
-  // A terminal larger than the screen reports cells outside it.
+  // A terminal larger than the screen reports cells outside it: a press there is no
+  // click of ours, while a release still lets the button go.
+  const bool outside = col < 1 || col > kCols || row < 1 || row > kRows;
+  if (outside && e.mouse.pressed) return;
   e.mouse.col = std::clamp(col, 1, kCols);
   e.mouse.row = std::clamp(row, 1, kRows);
   out.push_back(e);
@@ -141,10 +144,14 @@ bool cursorKey(unsigned char final, std::vector<InputEvent>& out) {
 }
 
 // A complete CSI sequence; `body` lies between "ESC [" and the final byte.
-void csiSequence(std::string_view body, unsigned char final, MouseButton& lastPressed,
+void csiSequence(std::string_view body, unsigned char final, MouseButton& lastPressed, bool& pasting,
                  std::vector<InputEvent>& out) {
   Params p = parseParams(body);
   if (!p.usable) return;
+  if (final == '~' && !p.prefix && p.count == 1 && (p.v[0] == 200 || p.v[0] == 201)) {
+    pasting = p.v[0] == 200;  // bracketed paste begins, ends
+    return;
+  }
   if (p.prefix == '<') {  // SGR mouse
     if ((final == 'M' || final == 'm') && p.count >= 3 && p.given(0) && p.given(1) && p.given(2))
       mouseEvent(p.v[0], final == 'm', p.v[1], p.v[2], lastPressed, out);
@@ -197,7 +204,7 @@ void ss3Sequence(unsigned char final, std::vector<InputEvent>& out) {
 
 // `s` starts with ESC [.
 std::optional<std::size_t> csiStep(std::string_view s, MouseButton& lastPressed, bool& discarding,
-                                   std::vector<InputEvent>& out) {
+                                   bool& pasting, std::vector<InputEvent>& out) {
   if (s.size() < 3) return std::nullopt;
   if (s[2] == 'M') {  // X10 mouse: three raw bytes follow, each value + 32
     if (s.size() < 6) return std::nullopt;
@@ -219,7 +226,7 @@ std::optional<std::size_t> csiStep(std::string_view s, MouseButton& lastPressed,
     // replies that carry it as one start with '?'.
     bool rxvtShift = c == '$' && s[2] != '?';
     if (isFinal(c) || rxvtShift) {
-      csiSequence(s.substr(2, i - 2), c, lastPressed, out);
+      csiSequence(s.substr(2, i - 2), c, lastPressed, pasting, out);
       return i + 1;
     }
     if (c < 0x20 || c > 0x3F) return i;  // broken off: drop it, this byte starts anew
@@ -264,8 +271,14 @@ std::optional<std::size_t> InputDecoder::step(std::string_view s, std::vector<In
   if (b == 0x1B) {
     if (s.size() < 2) return std::nullopt;
     auto c = static_cast<unsigned char>(s[1]);
-    if (c == '[') return csiStep(s, lastPressed_, discarding_, out);
+    if (c == '[') return csiStep(s, lastPressed_, discarding_, pasting_, out);
     if (c == 'O') return ss3Step(s, discarding_, out);
+    // OSC, APC, PM; and DCS, unless ESC P stands alone (then it is Alt+P).
+    if (c == ']' || c == '_' || c == '^' || (c == 'P' && s.size() > 2)) {
+      inString_ = true;
+      return 2;
+    }
+    if (c == 'P') return std::nullopt;
     if (isLetter(c)) {
       out.push_back(extended(letterScanCode(c)));
       return 2;
@@ -305,21 +318,65 @@ std::vector<InputEvent> InputDecoder::run(bool silence) {
       }
       discarding_ = false;
     }
+    if (inString_) {
+      const std::size_t n = swallowString(rest);
+      rest.remove_prefix(n);
+      if (inString_) {
+        if (silence) inString_ = false;
+        // A lone Esc at the end may start its terminator: held, unless nothing more comes.
+        if (!silence || rest.empty()) break;
+        rest.remove_prefix(1);
+      }
+      continue;
+    }
+    const std::size_t before = out.size();
     auto used = step(rest, out);
     if (!used) {
       if (silence) {
-        // Nothing more is coming: a lone Esc is the Esc key, ESC O was Alt+O, and the
-        // start of any other sequence is dropped.
-        if (rest == "\x1b") out.push_back(plain(27));
-        else if (rest == "\x1bO") out.push_back(extended(letterScanCode('o')));
+        // Nothing more is coming: a lone Esc is the Esc key, ESC O was Alt+O, ESC P
+        // Alt+P, and the start of any other sequence is dropped.
+        if (pasting_) {
+          // none of them is a digit
+        } else if (rest == "\x1b") {
+          out.push_back(plain(27));
+        } else if (rest == "\x1bO" || rest == "\x1bP") {
+          out.push_back(extended(letterScanCode(rest[1])));
+        }
         rest = {};
       }
       break;
     }
     rest.remove_prefix(*used);
+    if (pasting_) {
+      // Pasted text is no command: only digits stay, for a number field.
+      auto isDigit = [](const InputEvent& e) {
+        return e.kind == InputEvent::Kind::Key && e.key.size() == 1 && e.key[0] >= '0' && e.key[0] <= '9';
+      };
+      out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(),
+                               [&](const InputEvent& e) { return e.kind != InputEvent::Kind::CursorReport && !isDigit(e); }),
+                out.end());
+    }
   }
   held_.erase(0, held_.size() - rest.size());
   return out;
+}
+
+std::size_t InputDecoder::swallowString(std::string_view s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    // BEL ends an OSC (xterm's habit, taken for all); CAN and SUB break a string off; the
+    // 8-bit ST only where bytes are not UTF-8, in which it is a continuation byte.
+    if (c == 0x07 || c == 0x18 || c == 0x1A || (c == 0x9C && !utf8_)) {
+      inString_ = false;
+      return i + 1;
+    }
+    if (c == 0x1B) {
+      if (i + 1 >= s.size()) return i;  // ST or not: the next byte tells
+      inString_ = false;
+      return s[i + 1] == '\\' ? i + 2 : i;  // another ESC: the string ends, the sequence starts
+    }
+  }
+  return s.size();
 }
 
 std::vector<InputEvent> InputDecoder::feed(std::string_view bytes) {
@@ -330,6 +387,7 @@ std::vector<InputEvent> InputDecoder::feed(std::string_view bytes) {
 std::vector<InputEvent> InputDecoder::timeout() {
   auto out = run(true);
   discarding_ = false;
+  inString_ = false;
   return out;
 }
 

@@ -1,5 +1,9 @@
 // Turns the bytes a terminal sends into key texts and mouse reports. A pure function
 // of the bytes and of the time that passed, so every sequence is testable.
+//
+// What is not typed is never taken for keys: control strings (OSC, DCS, APC, PM, as in
+// a terminal's answers or a paste) are swallowed up to their end, and of a bracketed
+// paste only the digits count (they may fill a number field, nothing else takes them).
 #pragma once
 #include <optional>
 #include <string>
@@ -30,20 +34,31 @@ class InputDecoder {
   // unfinished sequence are held until more bytes come or timeout() is called.
   std::vector<InputEvent> feed(std::string_view bytes);
   // The terminal stayed silent for the Esc timeout: a held lone Esc becomes the Esc
-  // key, a held partial sequence is resolved as well as it can be.
+  // key, a held partial sequence is resolved as well as it can be, a control string
+  // broken off ends.
   std::vector<InputEvent> timeout();
-  bool pending() const { return !held_.empty(); }
+  bool pending() const { return !held_.empty() || inString_; }
+  // Inside a bracketed paste. A paste whose end mark got lost ends by endPaste().
+  bool pasting() const { return pasting_; }
+  void endPaste() { pasting_ = false; }
+  // The bytes of an unfinished sequence, for the next program after a switch.
+  const std::string& held() const { return held_; }
 
  private:
   // Decodes one sequence at the front of `s` into `out` and returns the bytes it used,
   // or nothing when the sequence needs more bytes.
   std::optional<std::size_t> step(std::string_view s, std::vector<InputEvent>& out);
+  // Swallows control-string bytes from the front of `s`; returns how many.
+  std::size_t swallowString(std::string_view s);
   std::vector<InputEvent> run(bool silence);
 
   bool utf8_;
   std::string held_;
   // Inside a sequence too long to hold: its remaining bytes are swallowed.
   bool discarding_ = false;
+  // Inside a control string: everything up to its terminator is swallowed.
+  bool inString_ = false;
+  bool pasting_ = false;
   // X10 release reports do not say which button went up.
   MouseButton lastPressed_ = MouseButton::Left;
 };

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/cups_printer.h"
 #include "platform/errors.h"
 #include "platform/fd_io.h"
 
@@ -36,11 +37,21 @@ bool exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
+// "cups" or "cups:QUEUE" (the word in any case); nullopt for anything else.
+std::optional<std::string> cupsSetting(const std::string& setting) {
+  if (setting.size() < 4) return std::nullopt;
+  for (std::size_t i = 0; i < 4; ++i)
+    if (std::tolower(static_cast<unsigned char>(setting[i])) != "cups"[i]) return std::nullopt;
+  if (setting.size() == 4) return std::string();
+  if (setting[4] != ':') return std::nullopt;
+  return setting.substr(5);
+}
+
 // A device opened for writing; a file opened for appending (created when missing).
 int openDestination(const std::string& path) {
   const bool device = isCharDevice(path);
   const int flags = device ? O_WRONLY | O_NOCTTY | O_CLOEXEC : O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_CLOEXEC;
-  return ::open(path.c_str(), flags, 0666);
+  return ::open(path.c_str(), flags, 0644);
 }
 
 // The status byte of a parallel port device; nullopt where the driver has none.
@@ -114,6 +125,11 @@ PrinterDestination resolvePrinter(const std::string& deviceName, const Environme
     return d;
   }
   if (auto setting = env("TABULON_LPT" + std::to_string(port)); setting && !setting->empty()) {
+    if (auto queue = cupsSetting(*setting)) {
+      d.kind = PrinterDestination::Kind::Cups;
+      d.queue = *queue;
+      return d;
+    }
     d.kind = PrinterDestination::Kind::Path;
     d.path = *setting;
     d.parallelPort = isCharDevice(d.path);
@@ -127,29 +143,39 @@ PrinterDestination resolvePrinter(const std::string& deviceName, const Environme
       return d;
     }
   }
+  d.kind = PrinterDestination::Kind::Cups;  // the default destination, where there is one
   return d;
 }
 
 bool LinuxPrinter::ready(const std::string& deviceName) {
   const PrinterDestination d = resolvePrinter(deviceName, env_);
   if (d.kind == PrinterDestination::Kind::None) return false;
-  if (isCharDevice(d.path)) {
-    const int fd = ::open(d.path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const auto status = portStatus(fd);
-    ::close(fd);
-    return !status || statusByteReady(*status);
+  if (d.kind == PrinterDestination::Kind::Cups) {
+    const auto queue = cupsQueueState(d.queue);
+    return queue && cupsQueueReady(*queue);
   }
-  // A file: ready when it can be written, or made in its folder.
-  if (exists(d.path)) return ::access(d.path.c_str(), W_OK) == 0;
+  struct stat st {};
+  if (::stat(d.path.c_str(), &st) == 0) {
+    if (S_ISCHR(st.st_mode)) {
+      const int fd = ::open(d.path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+      if (fd < 0) return false;
+      const auto status = portStatus(fd);
+      ::close(fd);
+      return !status || statusByteReady(*status);
+    }
+    // A file: ready when it can be written.
+    return !S_ISDIR(st.st_mode) && ::access(d.path.c_str(), W_OK) == 0;
+  }
+  // A file not there yet: ready when it can be made in its folder.
   std::filesystem::path parent = std::filesystem::path(d.path).parent_path();
   if (parent.empty()) parent = ".";
   return ::access(parent.c_str(), W_OK | X_OK) == 0;
 }
 
-std::unique_ptr<PrinterStream> LinuxPrinter::open(const std::string& deviceName, const std::string&) {
+std::unique_ptr<PrinterStream> LinuxPrinter::open(const std::string& deviceName, const std::string& jobTitle) {
   const PrinterDestination d = resolvePrinter(deviceName, env_);
   if (d.kind == PrinterDestination::Kind::None) throw Error(errc::kDeviceNotReady, deviceName);
+  if (d.kind == PrinterDestination::Kind::Cups) return openCupsJob(d.queue, jobTitle);
   const int fd = openDestination(d.path);
   if (fd < 0) throw Error(errc::kDeviceNotReady, d.path);
   return std::make_unique<FdStream>(fd, isCharDevice(d.path), d.path);

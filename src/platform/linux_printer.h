@@ -1,11 +1,12 @@
 // The printers of a Linux machine behind the DOS device names of KONFIG.DAT.
 //
 // LPTn (n = 1..9, any case) is parallel printer n. Where it prints is the setting
-// TABULON_LPTn: the path of a device or file. Unset: /dev/lp(n-1) where it exists,
-// else /dev/usb/lp(n-1); else the printer is not ready. Any other device name is the
-// path of a device or file, relative to the working directory.
+// TABULON_LPTn: "cups" (the CUPS default destination), "cups:QUEUE", or the path of
+// a device or file. Unset: /dev/lp(n-1) where it exists, else /dev/usb/lp(n-1), else
+// the CUPS default destination (not ready where there is none). Any other device
+// name is the path of a device or file, relative to the working directory.
 // A file collects the output of every job (appended); a device gets the bytes as
-// they are and reports its status byte.
+// they are and reports its status byte; a CUPS queue gets one raw job per print job.
 #pragma once
 #include <functional>
 #include <optional>
@@ -17,8 +18,9 @@ namespace tabulon {
 
 // Where a device name prints.
 struct PrinterDestination {
-  enum class Kind { None, Path } kind = Kind::None;
-  std::string path;
+  enum class Kind { None, Path, Cups } kind = Kind::None;
+  std::string path;   // Path: the device or file
+  std::string queue;  // Cups: the queue; empty for the default destination
   bool parallelPort = false;  // an LPTn name that leads to a device
 };
 

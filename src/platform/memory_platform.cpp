@@ -104,22 +104,31 @@ MousePressInfo MemoryPlatform::pressInfo(int button) {
 }
 
 MousePressInfo MemoryPlatform::waitRelease(int button) {
+  // As on the terminal: the wait ends at the release, at the next key, or after a second.
+  constexpr Millis kLongestHold{1000};
+  Millis waited{0};
   for (;;) {
     while (model_.state() != 0 && !mouseQueue_.empty()) {
       model_.apply(mouseQueue_.front());
       mouseQueue_.pop_front();
     }
     if (model_.state() == 0) return model_.pressInfo(button);
-    // Skip to the next mouse report; keys typed meanwhile stay queued.
-    auto it = std::find_if(script_.begin(), script_.end(),
-                           [](const Event& e) { return e.kind == Event::Kind::Mouse; });
-    if (it == script_.end()) throw ScriptExhausted{};
-    for (auto p = script_.begin(); p != it; ++p) {
-      if (p->kind == Event::Kind::Pause) elapsed_ += p->pause;
-      else keyQueue_.push_back(p->key);
+    if (script_.empty() || script_.front().kind == Event::Kind::Key ||
+        (script_.front().kind == Event::Kind::Pause && script_.front().pause >= kLongestHold - waited)) {
+      const Millis rest = kLongestHold - waited;
+      if (!script_.empty() && script_.front().kind == Event::Kind::Pause) script_.front().pause -= rest;
+      if (script_.empty() || script_.front().kind == Event::Kind::Pause) elapsed_ += rest;
+      model_.releaseAll();
+      return model_.pressInfo(button);
     }
-    mouseQueue_.push_back(it->mouse);
-    script_.erase(script_.begin(), it + 1);
+    Event e = script_.front();
+    script_.pop_front();
+    if (e.kind == Event::Kind::Pause) {
+      elapsed_ += e.pause;
+      waited += e.pause;
+    } else {
+      mouseQueue_.push_back(e.mouse);
+    }
   }
 }
 

@@ -45,6 +45,8 @@ class MouseModel {
     return info;
   }
   int state() const { return state_; }
+  // Every button up, as when a release never came.
+  void releaseAll() { state_ = 0; }
   void reset() { *this = MouseModel{}; }
 
  private:

@@ -19,85 +19,21 @@
 #include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/fd_io.h"
+#include "platform/instance_lock.h"
 #include "platform/program_files.h"
 #include "platform/screen_diff.h"
+#include "platform/signals.h"
+#include "platform/temporary_files.h"
+#include "platform/terminal_settings.h"
 
 namespace tabulon {
 namespace {
 
-// --- state the signal handlers may touch: flags, the self-pipe and what the crash
-// path needs to give the terminal back without allocating.
-volatile sig_atomic_t gTerminateSignal = 0;
-volatile sig_atomic_t gResized = 0;
-volatile sig_atomic_t gStopRequested = 0;
-volatile sig_atomic_t gContinued = 0;
-int gWakePipe[2] = {-1, -1};
-struct termios gOriginalTermios {};
-volatile sig_atomic_t gHaveOriginal = 0;
-volatile sig_atomic_t gLeaveAltScreen = 0;
-
-constexpr char kResetModes[] = "\x1b[?2026l\x1b[?1006l\x1b[?1000l\x1b[0m\x1b[?25h";
+constexpr char kResetModes[] = "\x1b[?2004l\x1b[?2026l\x1b[?1006l\x1b[?1000l\x1b[0m\x1b[?25h";
+// Keys the terminal layer acts on itself.
+const Key kCtrlZ = "\x1a";
+const Key kCtrlL = "\x0c";
 constexpr char kLeaveAlt[] = "\x1b[?1049l";
-
-void wake() {
-  if (gWakePipe[1] >= 0) {
-    char c = 1;
-    [[maybe_unused]] auto n = ::write(gWakePipe[1], &c, 1);
-  }
-}
-
-void onTerminate(int sig) {
-  gTerminateSignal = sig;
-  wake();
-}
-void onResize(int) {
-  gResized = 1;
-  wake();
-}
-void onStop(int) {
-  gStopRequested = 1;
-  wake();
-}
-void onContinue(int) {
-  gContinued = 1;
-  wake();
-}
-
-void onCrash(int sig) {
-  // Only async-signal-safe calls here.
-  [[maybe_unused]] auto n = ::write(STDOUT_FILENO, kResetModes, sizeof kResetModes - 1);
-  if (gLeaveAltScreen) n = ::write(STDOUT_FILENO, kLeaveAlt, sizeof kLeaveAlt - 1);
-  if (gHaveOriginal) ::tcsetattr(STDIN_FILENO, TCSANOW, &gOriginalTermios);
-  ::signal(sig, SIG_DFL);
-  ::raise(sig);
-}
-
-constexpr int kTerminateSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-
-void installHandlers() {
-  struct sigaction sa {};
-  sigemptyset(&sa.sa_mask);
-  sa.sa_handler = onTerminate;
-  for (int s : kTerminateSignals) ::sigaction(s, &sa, nullptr);
-  sa.sa_handler = onResize;
-  ::sigaction(SIGWINCH, &sa, nullptr);
-  sa.sa_handler = onStop;
-  ::sigaction(SIGTSTP, &sa, nullptr);
-  sa.sa_handler = onContinue;
-  ::sigaction(SIGCONT, &sa, nullptr);
-  sa.sa_handler = onCrash;
-  sa.sa_flags = SA_RESETHAND;
-  for (int s : kCrashSignals) ::sigaction(s, &sa, nullptr);
-}
-
-void defaultHandlers() {
-  for (int s : kTerminateSignals) ::signal(s, SIG_DFL);
-  for (int s : kCrashSignals) ::signal(s, SIG_DFL);
-  ::signal(SIGWINCH, SIG_DFL);
-  ::signal(SIGTSTP, SIG_DFL);
-  ::signal(SIGCONT, SIG_DFL);
-}
 
 // A terminal that hung up takes nothing more; there is no one left to tell.
 void writeAll(int fd, std::string_view s) { writeFully(fd, s); }
@@ -153,48 +89,52 @@ void TerminalConsole::setTooSmall(bool small, int rows, int cols) {
 
 // --- the platform
 
+bool onATerminal() {
+  const char* term = std::getenv("TERM");
+  return ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO) && term && *term && std::strcmp(term, "dumb") != 0;
+}
+
 TerminalPlatform::TerminalPlatform(const std::optional<Handover>& inherited)
     : console_(std::make_unique<TerminalConsole>(localeIsUtf8())), decoder_(localeIsUtf8()) {
-  if (::pipe2(gWakePipe, O_CLOEXEC | O_NONBLOCK) != 0) gWakePipe[0] = gWakePipe[1] = -1;
   struct termios current {};
   ::tcgetattr(STDIN_FILENO, &current);
-  if (inherited && inherited->origin.termios.size() == sizeof(struct termios)) {
-    origin_ = inherited->origin;
+  const int currentFlags = ::fcntl(STDIN_FILENO, F_GETFL);
+  // What the first program found, as far as it can be true: a hand-over file is only
+  // a file, and whoever wrote it may have put anything there.
+  struct termios handed {};
+  const bool handedSize = inherited && inherited->origin.termios.size() == sizeof handed;
+  if (handedSize) std::memcpy(&handed, inherited->origin.termios.data(), sizeof handed);
+  const struct termios origin = settingsToRestore(handedSize ? &handed : nullptr, current);
+  origin_.termios.assign(reinterpret_cast<const char*>(&origin), sizeof origin);
+  origin_.fileFlags = currentFlags;
+  origin_.altScreen = true;
+  if (inherited) {
+    // Typed straight after the key that made the switch: this program's to read.
+    keys_.assign(inherited->keys.begin(), inherited->keys.end());
+    lastByte_ = std::chrono::steady_clock::now();
+    decoded(decoder_.feed(inherited->heldInput));
+    if (currentFlags >= 0) origin_.fileFlags = (currentFlags & ~O_NONBLOCK) | (inherited->origin.fileFlags & O_NONBLOCK);
+    origin_.altScreen = inherited->origin.altScreen;
     console_->setCells(inherited->cells);
     console_->setCursor(inherited->cursorRow, inherited->cursorCol);
     console_->showCursor(inherited->cursorVisible);
     console_->markShown();
-  } else {
-    origin_.termios.assign(reinterpret_cast<const char*>(&current), sizeof current);
-    origin_.fileFlags = ::fcntl(STDIN_FILENO, F_GETFL);
-    origin_.altScreen = true;
   }
-  std::memcpy(&gOriginalTermios, origin_.termios.data(), sizeof gOriginalTermios);
-  gHaveOriginal = 1;
-  gLeaveAltScreen = origin_.altScreen ? 1 : 0;
-  installHandlers();
+  signals::setCrashRestore(kResetModes, origin_.altScreen ? kLeaveAlt : nullptr, origin);
+  signals::install();
   setUp();
   if (!inherited) writeAll(STDOUT_FILENO, "\x1b[?1049h");
   checkSize();
 }
 
-TerminalPlatform::~TerminalPlatform() {
-  restore();
-  for (int& fd : gWakePipe)
-    if (fd >= 0) ::close(fd), fd = -1;
-}
+TerminalPlatform::~TerminalPlatform() { restore(); }
 
 void TerminalPlatform::setUp() {
-  struct termios raw {};
-  std::memcpy(&raw, origin_.termios.data(), sizeof raw);
-  raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
-  raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
-  raw.c_cflag = (raw.c_cflag & ~static_cast<tcflag_t>(CSIZE | PARENB)) | CS8;
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
+  struct termios origin {};
+  std::memcpy(&origin, origin_.termios.data(), sizeof origin);
+  const struct termios raw = rawFrom(origin);
   ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-  writeAll(STDOUT_FILENO, "\x1b[?25l\x1b[?1000h\x1b[?1006h");
+  writeAll(STDOUT_FILENO, "\x1b[?25l\x1b[?1000h\x1b[?1006h\x1b[?2004h");
   restored_ = false;
 }
 
@@ -203,6 +143,11 @@ Console& TerminalPlatform::console() { return *console_; }
 std::size_t TerminalPlatform::bytesWritten() const { return console_->bytes; }
 
 void TerminalPlatform::restore() {
+  giveBack();
+  removeTemporaryFiles();
+}
+
+void TerminalPlatform::giveBack() {
   if (restored_) return;
   restored_ = true;
   writeAll(STDOUT_FILENO, kResetModes);
@@ -227,7 +172,7 @@ void TerminalPlatform::restore() {
   std::memcpy(&t, origin_.termios.data(), sizeof t);
   ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &t);
   if (origin_.fileFlags >= 0) ::fcntl(STDIN_FILENO, F_SETFL, origin_.fileFlags);
-  defaultHandlers();
+  signals::uninstall();
 }
 
 void TerminalPlatform::checkSize() {
@@ -241,40 +186,31 @@ void TerminalPlatform::checkSize() {
 
 void TerminalPlatform::suspend() {
   console_->flush();
-  restore();
-  ::signal(SIGTSTP, SIG_DFL);
+  giveBack();
   ::raise(SIGTSTP);
   // Continued: take the terminal again and repaint everything.
-  installHandlers();
+  signals::install();
   setUp();
   if (origin_.altScreen) writeAll(STDOUT_FILENO, "\x1b[?1049h");
   console_->invalidate();
   checkSize();
   console_->flush();
-  gContinued = 0;
+  signals::takeContinue();
 }
 
 void TerminalPlatform::handleSignals() {
-  if (gWakePipe[0] >= 0) {
-    char buf[64];
-    while (::read(gWakePipe[0], buf, sizeof buf) > 0) {
-    }
-  }
-  if (gTerminateSignal) throw TerminalGone{gTerminateSignal};
-  if (gStopRequested) {
-    gStopRequested = 0;
-    suspend();
-  }
-  if (gContinued) {
-    // Stopped from outside (SIGSTOP): the shell may have changed the terminal meanwhile.
-    gContinued = 0;
+  signals::drainWake();
+  if (int sig = signals::termination()) throw TerminalGone{sig};
+  if (signals::takeStop()) suspend();
+  if (signals::takeContinue()) {
+    // Stopped from outside (SIGSTOP), maybe in the middle of a program switch: the
+    // shell may have changed the terminal and the screen meanwhile.
     setUp();
     console_->invalidate();
     checkSize();
     console_->flush();
   }
-  if (gResized) {
-    gResized = 0;
+  if (signals::takeResize()) {
     checkSize();
     console_->flush();
   }
@@ -282,29 +218,45 @@ void TerminalPlatform::handleSignals() {
 
 void TerminalPlatform::decoded(const std::vector<InputEvent>& events) {
   for (const auto& e : events) {
-    if (e.kind == InputEvent::Kind::Mouse) mouseReports_.push_back(e.mouse);
-    else if (e.kind == InputEvent::Kind::Key && e.key == "\x1a") suspend();
-    else if (e.kind == InputEvent::Kind::Key && !console_->tooSmall()) keys_.push_back(e.key);
+    if (e.kind == InputEvent::Kind::Mouse) {
+      // While the notice says the terminal is too small, nothing on it can be clicked.
+      if (!(console_->tooSmall() && e.mouse.pressed)) mouseReports_.push_back(e.mouse);
+    } else if (e.kind == InputEvent::Kind::Key && e.key == kCtrlZ) {
+      suspend();
+    } else if (e.kind == InputEvent::Kind::Key && e.key == kCtrlL) {
+      // Another program wrote over the screen: paint all of it anew.
+      console_->invalidate();
+      if (console_->tooSmall()) checkSize();
+      console_->flush();
+    } else if (e.kind == InputEvent::Kind::Key && !console_->tooSmall()) {
+      keys_.push_back(e.key);
+    }
   }
 }
 
 bool TerminalPlatform::pump(std::optional<Millis> timeout) {
+  using Clock = std::chrono::steady_clock;
+  // The decoder's own timers: a lone Esc waits this long for a sequence behind it; a
+  // paste whose end mark got lost ends after this much silence.
+  constexpr Millis kEscWait{25};
+  constexpr Millis kPasteWait{1000};
+  const auto deadline = timeout ? std::optional(Clock::now() + *timeout) : std::nullopt;
   for (;;) {
     handleSignals();
-    auto now = std::chrono::steady_clock::now();
-    constexpr Millis kEscWait{25};
-    int waitMs = timeout ? static_cast<int>(timeout->count()) : -1;
-    if (decoder_.pending()) {
-      auto sinceLast = std::chrono::duration_cast<Millis>(now - lastByte_);
-      if (sinceLast >= kEscWait) {
-        decoded(decoder_.timeout());
-        return true;
-      }
-      int escLeft = static_cast<int>((kEscWait - sinceLast).count());
-      if (waitMs < 0 || escLeft < waitMs) waitMs = escLeft;
+    const auto now = Clock::now();
+    if (decoder_.pending() && now - lastByte_ >= kEscWait) {
+      decoded(decoder_.timeout());
+      return true;
     }
-    struct pollfd pfd[2] = {{STDIN_FILENO, POLLIN, 0}, {gWakePipe[0], POLLIN, 0}};
-    int r = ::poll(pfd, gWakePipe[0] >= 0 ? 2 : 1, waitMs);
+    if (decoder_.pasting() && now - lastByte_ >= kPasteWait) decoder_.endPaste();
+    std::optional<Clock::time_point> wakeAt = deadline;
+    const auto earlier = [&](Clock::time_point t) { wakeAt = wakeAt ? std::min(*wakeAt, t) : t; };
+    if (decoder_.pending()) earlier(lastByte_ + kEscWait);
+    if (decoder_.pasting()) earlier(lastByte_ + kPasteWait);
+    int waitMs = -1;
+    if (wakeAt) waitMs = static_cast<int>(std::max<long long>(0, std::chrono::ceil<Millis>(*wakeAt - now).count()));
+    struct pollfd pfd[2] = {{STDIN_FILENO, POLLIN, 0}, {signals::wakeFd(), POLLIN, 0}};
+    const int r = ::poll(pfd, signals::wakeFd() >= 0 ? 2 : 1, waitMs);
     if (r < 0 && errno == EINTR) continue;
     if (r < 0) throw TerminalGone{0};
     if (pfd[1].revents & POLLIN) continue;  // a signal: handled at the top
@@ -313,14 +265,12 @@ bool TerminalPlatform::pump(std::optional<Millis> timeout) {
       ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
       if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
       if (n <= 0) throw TerminalGone{0};
-      lastByte_ = std::chrono::steady_clock::now();
+      lastByte_ = Clock::now();
       decoded(decoder_.feed({buf, static_cast<std::size_t>(n)}));
       return true;
     }
-    if (r == 0) {
-      if (decoder_.pending()) continue;  // the Esc wait ran out: resolve at the top
-      return false;
-    }
+    // The caller's time is up; otherwise one of the decoder's timers ran out.
+    if (deadline && Clock::now() >= *deadline) return false;
   }
 }
 
@@ -381,12 +331,22 @@ MousePressInfo TerminalPlatform::pressInfo(int button) {
 }
 
 MousePressInfo TerminalPlatform::waitRelease(int button) {
+  // A terminal may lose a release: the wait also ends at the next key or after a
+  // second, as if the button had gone up then.
+  constexpr Millis kLongestHold{1000};
+  const auto until = std::chrono::steady_clock::now() + kLongestHold;
+  const std::size_t keysBefore = keys_.size();
   for (;;) {
     while (model_.state() != 0 && applyOneMouseReport(false)) {
     }
     if (model_.state() == 0) return model_.pressInfo(button);
+    const auto left = std::chrono::ceil<Millis>(until - std::chrono::steady_clock::now());
+    if (keys_.size() > keysBefore || left.count() <= 0) {
+      model_.releaseAll();
+      return model_.pressInfo(button);
+    }
     console_->flush();
-    pump(std::nullopt);
+    pump(left);
   }
 }
 
@@ -423,7 +383,12 @@ void TerminalPlatform::switchTo(const std::string& program, const std::string& b
   for (char ch : program) plainName = plainName && ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'));
   if (!plainName) throw Error(errc::kFileNotFound, program);
   const auto path = executableDirectory() / program;
-  if (::access(path.c_str(), X_OK) != 0) throw Error(errc::kFileNotFound, program);
+  // Not there at all: the message says so, and that is all there is to say.
+  if (::access(path.c_str(), F_OK) != 0) throw Error(errc::kFileNotFound, program);
+  const auto failed = [&](const std::string& cause) -> Error {
+    notes_.push_back("Programmwechsel zu " + program + " nicht m\xc3\xb6glich: " + cause);
+    return Error(errc::kFileNotFound, program);
+  };
   console_->flush();
   Handover h;
   h.blockBytes = blockBytes;
@@ -432,18 +397,26 @@ void TerminalPlatform::switchTo(const std::string& program, const std::string& b
   h.cursorCol = c.cursorCol();
   h.cursorVisible = c.cursorVisible();
   h.origin = origin_;
-  const auto file = writeHandoverFile(h);
+  h.keys.assign(keys_.begin(), keys_.begin() + static_cast<std::ptrdiff_t>(std::min(keys_.size(), kMaxHandedKeys)));
+  if (decoder_.held().size() <= kMaxHeldInput) h.heldInput = decoder_.held();
+  std::filesystem::path file;
+  try {
+    file = writeHandoverFile(h);
+  } catch (const Error& e) {
+    throw failed(e.detail());
+  }
   ::setenv(kHandoverEnv, file.c_str(), 1);
-  sigset_t none;
-  sigemptyset(&none);
-  ::sigprocmask(SIG_SETMASK, &none, nullptr);
-  defaultHandlers();
+  signals::holdForSwitch();
+  handLockOn();
   if (origin_.fileFlags >= 0) ::fcntl(STDIN_FILENO, F_SETFL, origin_.fileFlags & ~O_NONBLOCK);
-  replaceProcess(path, {program});
+  const int err = replaceProcess(path, {program});
+  keepLock();
   removeHandoverFile(file);
   ::unsetenv(kHandoverEnv);
-  installHandlers();
-  throw Error(errc::kFileNotFound, program);
+  signals::install();
+  throw failed(path.string() + ": " + std::strerror(err));
 }
+
+std::vector<std::string> TerminalPlatform::takeNotes() { return std::exchange(notes_, {}); }
 
 }  // namespace tabulon

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/handover_file.h"
 #include "platform/input_decoder.h"
@@ -19,6 +20,9 @@ struct TerminalGone {
   int signal = 0;  // 0: hang-up
 };
 
+// Standard input and output are a terminal, and TERM names one that can draw.
+bool onATerminal();
+
 class TerminalConsole;
 
 class TerminalPlatform final : public Keyboard, public MouseDriver, public Clock, public Tone, public ProgramSwitch {
@@ -30,7 +34,8 @@ class TerminalPlatform final : public Keyboard, public MouseDriver, public Clock
   Platform platform();
   Console& console();
 
-  // Gives the terminal back exactly as it was found. Safe to call more than once.
+  // The program ends: gives the terminal back exactly as it was found and removes the
+  // temporary files. Safe to call more than once.
   void restore();
 
   bool waitForInput(std::optional<Millis> timeout) override;
@@ -50,6 +55,8 @@ class TerminalPlatform final : public Keyboard, public MouseDriver, public Clock
 
   // Bytes written to the terminal so far (for measuring flush).
   std::size_t bytesWritten() const;
+  // Lines for standard error once the terminal is back (a failed switch says why).
+  std::vector<std::string> takeNotes();
 
  protected:
   Key take() override;
@@ -59,6 +66,8 @@ class TerminalPlatform final : public Keyboard, public MouseDriver, public Clock
   // false on timeout.
   bool pump(std::optional<Millis> timeout);
   void handleSignals();
+  // Gives the terminal back, for good or for a suspension.
+  void giveBack();
   void suspend();
   void checkSize();
   void decoded(const std::vector<InputEvent>& events);
@@ -74,9 +83,9 @@ class TerminalPlatform final : public Keyboard, public MouseDriver, public Clock
   bool keySinceMousePoll_ = false;
   TerminalOrigin origin_;
   bool restored_ = false;
-  bool ownAltScreen_ = false;
   std::chrono::steady_clock::time_point lastByte_{};
   std::chrono::steady_clock::time_point lastBell_{};
+  std::vector<std::string> notes_;
 };
 
 }  // namespace tabulon

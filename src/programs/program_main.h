@@ -12,6 +12,9 @@ namespace tabulon {
 
 using ProgramEntry = std::function<ProgramOutcome(Platform&, HandoverBlock, const std::filesystem::path&)>;
 
-int programMain(int argc, char** argv, const char* name, const char* purpose, const ProgramEntry& entry);
+// `startsTheSystem`: the launcher, which makes the working directory's lock file
+// where it is missing.
+int programMain(int argc, char** argv, const char* name, const char* purpose, const ProgramEntry& entry,
+                bool startsTheSystem = false);
 
 }  // namespace tabulon

@@ -6,6 +6,7 @@
 #include "results/fixture_plan_dialog.h"
 #include "results/match_day_results.h"
 #include "results/output_menu.h"
+#include "results/results_matrix.h"
 #include "results/season_selection.h"
 #include "results/single_pairing.h"
 #include "results/team_results.h"
@@ -14,8 +15,7 @@ namespace tabulon {
 
 OutputFunctions outputFunctions() {
   OutputFunctions table{};
-  // table[1] results matrix, [2] team results, [3] match days, [4] single pairing,
-  // [5] fixture plan.
+  table[1] = resultsMatrix;
   table[2] = showTeamResults;
   table[3] = showMatchDayResults;
   table[4] = singlePairing;
@@ -28,6 +28,8 @@ ProgramOutcome runResultsModule(ResultsModule& m) {
     while (selectSeasonFile(m) && showOutputMenu(m) == MenuExit::Selection) {
     }
   } catch (const Error& e) {
+    // A print job that failed half-way is dropped: a spooler cancels it.
+    m.ctx.printer.channel.reset();
     showErrorMessage(m.ctx, e.number());
   } catch (const LeaveModule&) {
     // The step that ended the module has told the user why.

@@ -63,10 +63,6 @@ TextColours SeasonData::favouriteColour() const {
   return colours;
 }
 
-namespace {
-
-// The decimal number at the front of `s` after leading blanks; 0 when there is none.
-// Capped so that a run of digits cannot overflow.
 int leadingNumber(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size() && s[i] == ' ') ++i;
@@ -81,8 +77,6 @@ int leadingNumber(std::string_view s) {
   }
   return negative ? -value : value;
 }
-
-}  // namespace
 
 int homeGoals(std::string_view result) { return leadingNumber(result.substr(0, result.find(':'))); }
 

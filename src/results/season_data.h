@@ -81,6 +81,10 @@ class SeasonData {
   std::array<std::array<std::string, kResultCapacity + 1>, kResultCapacity + 1> results_{};
 };
 
+// The decimal number at the front of `s` after leading blanks (a "-" may lead); 0
+// where there is none. Capped at 32767, so that a run of digits cannot overflow.
+int leadingNumber(std::string_view s);
+
 // Goals of a result text such as "2:1": the number before the colon and the number
 // after it. Leading blanks are skipped; where there is no number the value is 0.
 int homeGoals(std::string_view result);

@@ -1,8 +1,7 @@
 #include "results/season_file.h"
 
-#include <algorithm>
-#include <fstream>
-#include <system_error>
+#include "framework/files.h"
+#include "platform/errors.h"
 
 namespace tabulon {
 
@@ -10,7 +9,7 @@ namespace {
 
 // A season file of 20 teams is some 30 KB; nothing past the last item is read, so a
 // larger file only has to hold its items within this prefix.
-constexpr std::uintmax_t kMaxSeasonFileBytes = 1 << 20;
+constexpr std::size_t kMaxSeasonFileBytes = 1 << 20;
 
 }  // namespace
 
@@ -81,18 +80,12 @@ bool loadSeason(SeasonData& season, const std::string& seasonFileName,
   if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string("/\0", 2)) != std::string::npos) {
     return false;
   }
-  const std::filesystem::path file = workDir / "DATEN" / name;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return false;  // also keeps FIFOs from blocking us
-
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec) return false;
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return false;
-  std::string bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(size, kMaxSeasonFileBytes)), '\0');
-  stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (stream.bad()) return false;
-  bytes.resize(static_cast<std::size_t>(stream.gcount()));
+  std::string bytes;
+  try {
+    bytes = readFileWhole(workDir / "DATEN" / name, kMaxSeasonFileBytes, Oversize::TakePrefix);
+  } catch (const Error&) {
+    return false;
+  }
 
   SeasonData fresh;
   if (!readSeason(bytes, fresh)) return false;

@@ -1,7 +1,8 @@
 // Run by hand: bytes the terminal gets for a one-cell change and a full repaint, the
-// CPU that R uses while it idles in the start guard for three seconds, and TABULON in
-// a copy of the demo directory: its CPU idling three seconds in the main menu and the
-// time from Alt+A there to R's first complete screen.
+// time to build and draw the results matrix of 20 teams and to write its MATR file,
+// the CPU that R uses while it idles in the start guard for three seconds, and TABULON
+// in a copy of the demo directory: its CPU idling three seconds in the main menu and
+// the time from Alt+A there to R's first complete screen.
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -17,7 +18,13 @@
 #include <string>
 #include <thread>
 
+#include "framework/output_channel.h"
+#include "platform/memory_platform.h"
 #include "platform/screen_diff.h"
+#include "results/matrix_lines.h"
+#include "results/matrix_view.h"
+#include "results/season_file.h"
+#include "results/season_text.h"
 
 namespace {
 
@@ -119,6 +126,40 @@ int launcherBench(const std::string& binDir) {
   return status;
 }
 
+// Mode 3 of a 20-team season: building the lines and drawing them (the work of a mode
+// choice), and writing the MATR file, each as the mean of many runs.
+void matrixBench() {
+  using namespace tabulon;
+  namespace fs = std::filesystem;
+  SeasonData season;
+  if (!readSeason(test::roundRobin(20).bytes(), season)) return;
+  season.seasonFileName = "LIGA2023.BL1";
+  completeSeason(season);
+  MemoryPlatform mem;
+  Platform platform = mem.platform();
+  std::string templ = (fs::temp_directory_path() / "tabulon-bench-XXXXXX").string();
+  const fs::path dir = ::mkdtemp(templ.data());
+  Context ctx(platform, HandoverBlock{}, dir);
+  constexpr int kRuns = 200;
+  using Clock = std::chrono::steady_clock;
+  auto start = Clock::now();
+  std::vector<std::string> lines;
+  for (int i = 0; i < kRuns; ++i) {
+    lines = matrixLines(season, matrix::kBoth);
+    drawMatrix(ctx, season, lines, MatrixView::initial(matrix::kBoth));
+  }
+  const double build = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kRuns;
+  start = Clock::now();
+  for (int i = 0; i < kRuns; ++i) {
+    FileChannel file(dir / matrixFileName(season));
+    for (const std::string& line : matrixFileLines(lines, season.teamCount)) file.line(line);
+    file.commit();
+  }
+  const double write = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kRuns;
+  std::printf("matrix of 20 teams, mode 3: build + draw %.3f ms, MATR file %.3f ms (per run)\n", build, write);
+  fs::remove_all(dir);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -131,20 +172,25 @@ int main(int argc, char** argv) {
   con.setCell(12, 40, Cell{'X', 0x4F});
   std::printf("one-cell change:                     %zu bytes\n", diff.render(con).size());
   std::printf("no change:                           %zu bytes\n", diff.render(con).size());
+  matrixBench();
 
   const std::string r = argc > 1 ? argv[1] : TABULON_BIN_DIR "/R";
+  // R leaves its lock file where it runs: not here.
+  std::string templ = (std::filesystem::temp_directory_path() / "tabulon-bench-r-XXXXXX").string();
+  const std::filesystem::path rDir = ::mkdtemp(templ.data());
   struct winsize ws {25, 80, 0, 0};
   int master = -1;
   pid_t pid = ::forkpty(&master, nullptr, nullptr, &ws);
   if (pid == 0) {
     ::setenv("TERM", "xterm-256color", 1);
     ::unsetenv("TABULON_HANDOVER");
-    ::execl(r.c_str(), "R", nullptr);
+    if (::chdir(rDir.c_str()) == 0) ::execl(r.c_str(), "R", nullptr);
     ::_exit(127);
   }
   reportIdleCpu(pid, "R idle in the start guard for 3 s:  ");
   ::kill(pid, SIGTERM);
   ::waitpid(pid, nullptr, 0);
   ::close(master);
+  std::filesystem::remove_all(rDir);
   return launcherBench(argc > 2 ? argv[2] : TABULON_BIN_DIR);
 }

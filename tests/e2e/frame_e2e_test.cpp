@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -73,23 +74,29 @@ TEST(E2eFrame, AClickOrF12EndsTheStartGuardAndNothingIsWritten) {
   }
 }
 
-TEST(E2eFrame, SignalsAndCrashesWhileWaitingGiveTheTerminalBack) {
-  // Termination signals end the program with 128 + the signal; a crash re-raises.
-  const std::pair<int, ExitStatus> cases[] = {{SIGTERM, ExitStatus::exitCode(128 + SIGTERM)},
-                                              {SIGINT, ExitStatus::exitCode(128 + SIGINT)},
-                                              {SIGHUP, ExitStatus::exitCode(128 + SIGHUP)},
-                                              {SIGSEGV, ExitStatus::killedBy(SIGSEGV)}};
+TEST(E2eFrame, EverySignalThatEndsTheProgramGivesTheTerminalBackFirst) {
+  // A termination ends the program with 128 + the signal; a crash re-raises it.
+  const auto ends = [](int sig) { return std::pair{sig, ExitStatus::exitCode(128 + sig)}; };
+  const auto crashes = [](int sig) { return std::pair{sig, ExitStatus::killedBy(sig)}; };
+  const std::pair<int, ExitStatus> cases[] = {
+      ends(SIGTERM),   ends(SIGINT),  ends(SIGHUP),    ends(SIGQUIT),    ends(SIGUSR1),
+      ends(SIGUSR2),   ends(SIGALRM), ends(SIGVTALRM), ends(SIGPROF),    ends(SIGXCPU),
+      ends(SIGPWR),    ends(SIGIO),   ends(SIGRTMIN),  ends(SIGRTMAX),   crashes(SIGSEGV),
+      crashes(SIGABRT), crashes(SIGTRAP), crashes(SIGSYS), crashes(SIGBUS)};
   for (const auto& [sig, expected] : cases) {
+    SCOPED_TRACE(::strsignal(sig));
     WorkDir dir;
     PtyTerminal t;
     const termios before = t.start(binPath("R"), dir.options());
     expectStartGuard(t);
     t.kill(sig);
     auto status = t.waitExit();
-    ASSERT_TRUE(status) << "signal " << sig;
-    EXPECT_EQ(*status, expected) << "signal " << sig;
-    EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "") << "signal " << sig;
-    EXPECT_TRUE(t.cursorVisible()) << "signal " << sig;
+    ASSERT_TRUE(status);
+    EXPECT_EQ(*status, expected);
+    EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+    EXPECT_TRUE(t.cursorVisible());
+    EXPECT_FALSE(t.altScreen());
+    EXPECT_EQ(t.mouseMode(), 0);
   }
 }
 
@@ -171,6 +178,45 @@ TEST(E2eFrame, ProgramSwitchHandsOverEveryFieldAndTheScreen) {
   EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
 }
 
+// A signal in the middle of a switch waits until the next program can take it: the
+// switch keeps the signals blocked across exec, and the next program lets them through
+// once its handlers are there.
+TEST(E2eFrame, SignalsStayBlockedAcrossTheSwitchUntilTheNextProgramHandlesThem) {
+  WorkDir dir;
+  const std::string out = (dir.path / "probe").string();
+  PtyTerminal t;
+  t.start(binPath("PROBEA"), dir.options({{"TABULON_PROBE_OUT", out}}));
+  ASSERT_TRUE(t.waitForText(1, 1, " !\"")) << t.screenDump();
+  ASSERT_TRUE(t.waitFor([&] { return !slurp(out + ".sigblk.PROBEB").empty(); }));
+  const unsigned long long blocked = std::stoull(slurp(out + ".sigblk.PROBEB"), nullptr, 16);
+  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGTSTP, SIGCONT, SIGWINCH})
+    EXPECT_TRUE(blocked & (1ull << (sig - 1))) << ::strsignal(sig);
+  EXPECT_FALSE(blocked & (1ull << (SIGSEGV - 1)));  // a crash is never held back
+  t.send("x");
+  ASSERT_TRUE(t.waitExit());
+
+  // A program that starts with a termination pending ends by it, terminal given back;
+  // one continued after a stop repaints the whole screen.
+  for (int sig : {SIGTERM, SIGCONT}) {
+    SCOPED_TRACE(::strsignal(sig));
+    PtyTerminal r;
+    PtyTerminal::Options o = dir.options();
+    o.blockedSignals = {SIGTERM, SIGCONT};
+    const termios before = r.start(binPath("R"), o);
+    if (sig == SIGCONT) r.kill(SIGSTOP);
+    r.kill(sig);
+    if (sig == SIGTERM) {
+      EXPECT_EQ(r.waitExit(), ExitStatus::exitCode(128 + SIGTERM)) << r.screenDump();
+      EXPECT_EQ(termiosDifference(before, r.termiosOfSlave()), "");
+      continue;
+    }
+    expectStartGuard(r);
+    ASSERT_TRUE(r.waitFor([&] { return occurrences(r.output(), "\x1b[2J") >= 2; })) << "no repaint";
+    r.send("x");
+    ASSERT_TRUE(r.waitExit());
+  }
+}
+
 TEST(E2eFrame, WithoutARuntimeDirectoryTheSwitchLeavesNothingBehind) {
   for (const char* target : {"PROBEB", "FEHLT"}) {
     WorkDir dir;
@@ -186,6 +232,27 @@ TEST(E2eFrame, WithoutARuntimeDirectoryTheSwitchLeavesNothingBehind) {
     ASSERT_TRUE(t.waitExit());
     EXPECT_TRUE(std::filesystem::is_empty(tmp)) << target;
   }
+}
+
+// No room for the hand-over file (here: a file size limit below its size): error 53
+// as for any switch that fails, the cause on standard error, and nothing left.
+TEST(E2eFrame, ASwitchThatCannotWriteTheHandOverFileIsError53AndLeavesNothing) {
+  WorkDir dir;
+  const auto tmp = dir.path / "tmp";
+  std::filesystem::create_directory(tmp);
+  PtyTerminal::Options o = dir.options({{"XDG_RUNTIME_DIR", ""}, {"TMPDIR", tmp.string()}});
+  o.args = {"-c", "ulimit -f 1 && exec " + binPath("PROBEA")};
+  PtyTerminal t;
+  t.start("/bin/sh", o);
+  ASSERT_TRUE(t.waitForScreenText("FEHLER NR.  53")) << t.screenDump();
+  EXPECT_TRUE(std::filesystem::is_empty(tmp));
+  t.send("x");
+  EXPECT_EQ(t.waitExit(), ExitStatus::exitCode(3));
+  const std::string& out = t.output();
+  const auto cause = out.find("Programmwechsel zu PROBEB nicht m\xc3\xb6glich");
+  ASSERT_NE(cause, std::string::npos);
+  EXPECT_NE(out.find("File too large", cause), std::string::npos) << out.substr(cause);
+  EXPECT_GT(cause, out.rfind("\x1b[?1049l"));  // said once the terminal is back
 }
 
 TEST(E2eFrame, SwitchToAMissingProgramIsError53InTheSwitchingProgram) {

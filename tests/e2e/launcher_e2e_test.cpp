@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <signal.h>
+
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -185,6 +189,129 @@ TEST(E2eLauncher, MissingKonfigDatIsReportedAndEndsWithStatus1) {
   EXPECT_EQ(t.output().find("error"), std::string::npos) << t.output();
   EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
   EXPECT_EQ(t.screenDump().find("TABULON 2:5"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tabulon::e2e
+
+namespace tabulon::e2e {
+namespace {
+
+// The names in a folder that are not in `expected`.
+std::vector<std::string> strayFiles(const fs::path& dir, const std::vector<std::string>& expected) {
+  std::vector<std::string> stray;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (std::find(expected.begin(), expected.end(), name) == expected.end()) stray.push_back(name);
+  }
+  return stray;
+}
+
+// What the demo holds, and the lock file that stays (unlocked) when the programs end.
+const std::vector<std::string> kDemoFiles = {"KONFIG.DAT", "DRUCKER.STR", "TABULON.DOK", "SCR", "DATEN", "TABULON.LCK"};
+
+TEST(E2eLauncher, AWriteBeyondTheFileSizeLimitIsTheDiskFullError) {
+  DemoDir dir;
+  ASSERT_DEMO(dir);
+  PtyTerminal::Options o = dir.options();
+  o.args = {"-c", "ulimit -f 2 && exec " + binPath("TABULON")};  // 1 KB: the screen images fit, Alt+H does not
+  PtyTerminal t;
+  const termios before = t.start("/bin/sh", o);
+  toMainMenu(t);
+  if (HasFatalFailure()) return;
+  t.send(keys::AltH);
+  ASSERT_TRUE(t.waitForScreenText("FEHLER NR.  61")) << t.screenDump();
+  t.send(" ");
+  ASSERT_TRUE(t.waitFor([&] { return t.screenDump().find("FEHLER") == std::string::npos; })) << t.screenDump();
+  t.send(keys::AltX);
+  auto status = t.waitExit();
+  ASSERT_TRUE(status) << t.screenDump();
+  EXPECT_EQ(*status, ExitStatus::exitCode(0));
+  EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+  EXPECT_EQ(strayFiles(dir.path, kDemoFiles), std::vector<std::string>{});
+}
+
+TEST(E2eLauncher, ASignalOrCrashWhileAMessageShowsLeavesNoScreenImage) {
+  struct Case {
+    const char* screenDir;
+    int signal;
+  };
+  for (const Case& c : {Case{"SCR/", SIGINT}, Case{"", SIGTERM}, Case{"SCR/", SIGSEGV}}) {
+    SCOPED_TRACE(std::string(c.screenDir) + " " + ::strsignal(c.signal));
+    DemoDir dir;
+    ASSERT_DEMO(dir);
+    std::string konfig = slurp(dir.path / "KONFIG.DAT");
+    konfig.replace(konfig.find("\"SCR/\""), 6, "\"" + std::string(c.screenDir) + "\"");
+    std::ofstream(dir.path / "KONFIG.DAT", std::ios::binary) << konfig;
+    PtyTerminal t;
+    t.start(binPath("TABULON"), dir.options());
+    toMainMenu(t);
+    if (HasFatalFailure()) return;
+    t.send(keys::alt('e'));  // E is not there: error 53 in a message box
+    ASSERT_TRUE(t.waitForScreenText("DATEI NICHT GEFUNDEN !!")) << t.screenDump();
+    ASSERT_TRUE(fs::exists(dir.path / c.screenDir / "MSG.SCR"));
+    t.kill(c.signal);
+    ASSERT_TRUE(t.waitExit());
+    EXPECT_FALSE(fs::exists(dir.path / c.screenDir / "MSG.SCR"));
+    EXPECT_EQ(strayFiles(dir.path, kDemoFiles), std::vector<std::string>{});
+  }
+}
+
+// R cannot start in a working directory that went away: it says so once the terminal
+// is back, instead of aborting with the terminal left raw.
+TEST(E2eLauncher, AWorkingDirectoryRemovedMeanwhileEndsRWithTheTerminalBack) {
+  DemoDir dir;
+  ASSERT_DEMO(dir);
+  PtyTerminal t;
+  const termios before = t.start(binPath("TABULON"), dir.options());
+  toMainMenu(t);
+  if (HasFatalFailure()) return;
+  fs::remove_all(dir.path);
+  t.send(keys::alt('a'));
+  auto status = t.waitExit();
+  ASSERT_TRUE(status) << t.screenDump();
+  EXPECT_EQ(*status, ExitStatus::exitCode(1));
+  EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+  EXPECT_TRUE(t.cursorVisible());
+  EXPECT_FALSE(t.altScreen());
+  EXPECT_NE(t.output().find("R: das Arbeitsverzeichnis ist nicht mehr erreichbar"), std::string::npos);
+}
+
+// One system per working directory: a second start there is refused before it touches
+// the terminal, also while the first has switched to R; once the first has ended, the
+// directory is free again.
+TEST(E2eLauncher, ASecondStartInTheSameWorkingDirectoryIsRefused) {
+  DemoDir dir;
+  ASSERT_DEMO(dir);
+  PtyTerminal first;
+  first.start(binPath("TABULON"), dir.options());
+  toMainMenu(first);
+  if (HasFatalFailure()) return;
+  const auto refused = [&](const char* program) {
+    PtyTerminal second;
+    const termios before = second.start(binPath(program), dir.options());
+    EXPECT_EQ(second.waitExit(), ExitStatus::exitCode(1)) << program;
+    EXPECT_NE(second.output().find(std::string(program) + ": in diesem Verzeichnis l\xc3\xa4uft TABULON schon"),
+              std::string::npos)
+        << second.output();
+    EXPECT_EQ(second.output().find("\x1b["), std::string::npos) << program << " touched the terminal";
+    EXPECT_EQ(termiosDifference(before, second.termiosOfSlave()), "");
+  };
+  refused("TABULON");
+  refused("R");
+  first.send(keys::alt('a'));
+  ASSERT_TRUE(first.waitForText(5, 8, " ERGEBNISSE AUSGEBEN ")) << first.screenDump();
+  refused("TABULON");
+  first.send(keys::Esc);
+  ASSERT_TRUE(first.waitForText(1, 30, "[ERGEBNISSE]")) << first.screenDump();
+  first.send(keys::AltX);
+  ASSERT_TRUE(first.waitExit());
+
+  PtyTerminal again;
+  again.start(binPath("TABULON"), dir.options());
+  toMainMenu(again);
+  again.send(keys::AltX);
+  EXPECT_EQ(again.waitExit(), ExitStatus::exitCode(0));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // fills every field, paints every cell and switches to $TABULON_PROBE_TARGET (default
 // PROBEB); started with a filled block it writes what it received and waits for a key.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "framework/context.h"
 #include "framework/frame.h"
@@ -61,4 +63,13 @@ ProgramOutcome probe(Platform& p, HandoverBlock block, const std::filesystem::pa
 
 }  // namespace
 
-int main(int argc, char** argv) { return programMain(argc, argv, "PROBE", "Testprogramm", probe); }
+int main(int argc, char** argv) {
+  // The signals blocked when the program began, before it installed its handlers.
+  if (const char* out = std::getenv("TABULON_PROBE_OUT")) {
+    std::ifstream status("/proc/self/status");
+    std::ofstream blocked(std::string(out) + ".sigblk." + std::filesystem::path(argv[0]).filename().string());
+    for (std::string line; std::getline(status, line);)
+      if (line.rfind("SigBlk:", 0) == 0) blocked << line.substr(line.find_first_not_of(" \t", 7));
+  }
+  return programMain(argc, argv, "PROBE", "Testprogramm", probe);
+}

@@ -419,6 +419,9 @@ termios PtyTerminal::start(const std::string& path, const Options& options) {
   for (auto& e : envStore) envp.push_back(e.data());
   envp.push_back(nullptr);
   const char* workDir = options.workDir.empty() ? nullptr : options.workDir.c_str();
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  for (int sig : options.blockedSignals) sigaddset(&blocked, sig);
 
   winsize ws{};
   ws.ws_row = options.rows;
@@ -441,9 +444,7 @@ termios PtyTerminal::start(const std::string& path, const Options& options) {
   }
   if (pid == 0) {
     ::close(errPipe[0]);
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::sigprocmask(SIG_SETMASK, &blocked, nullptr);
     struct sigaction dfl {};
     dfl.sa_handler = SIG_DFL;
     for (int sig = 1; sig < NSIG; ++sig) ::sigaction(sig, &dfl, nullptr);
@@ -576,6 +577,16 @@ void PtyTerminal::send(std::string_view bytes, std::chrono::milliseconds timeout
     const auto left = remaining(deadline);
     if (left <= 0ms) throw std::runtime_error("program does not take its input");
     d.pump(left);
+  }
+}
+
+void PtyTerminal::writeFromOutside(std::string_view bytes) {
+  if (impl_->slave < 0) throw std::logic_error("PtyTerminal::writeFromOutside before start");
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(impl_->slave, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw sysError("write to the terminal");
+    bytes.remove_prefix(static_cast<std::size_t>(n));
   }
 }
 

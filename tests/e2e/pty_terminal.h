@@ -144,6 +144,8 @@ class PtyTerminal {
     std::string workDir;  // empty: the test's own working directory
     // Size the pty reports to the program; the emulated screen stays 25 x 80.
     unsigned short rows = kScreenRows, cols = kScreenCols;
+    // Signals the program starts with blocked, as after a program switch.
+    std::vector<int> blockedSignals;
   };
 
   // Starts `path` directly (no shell) as session leader on a new 25 x 80 pty.
@@ -198,6 +200,10 @@ class PtyTerminal {
   // meanwhile, so a program busy writing can't block us. Throws if the bytes can't
   // be delivered within `timeout`.
   void send(std::string_view bytes, std::chrono::milliseconds timeout = kDefaultWait);
+
+  // Writes to the terminal as another program on it would (a background job, a
+  // message from the system); it lands on the screen beside the program's output.
+  void writeFromOutside(std::string_view bytes);
 
   // Every byte the program wrote since start or the last clearOutput().
   const std::string& output() const;

@@ -28,6 +28,20 @@ TEST(E2eResults, EnterLoadsThePreselectedSeasonAndBeendenGoesBackToTabulon) {
   ASSERT_TRUE(t.waitExit());
 }
 
+// A fast typist or a paste: the Enter that came with Alt+A is R's, not lost in the switch.
+TEST(E2eResults, KeysTypedStraightAfterTheSwitchKeyReachTheNextProgram) {
+  DemoDir dir;
+  ASSERT_DEMO(dir);
+  PtyTerminal::Options o = dir.options();
+  o.env = {{"TABULON_TODAY", "2024-03-15"}};
+  PtyTerminal t;
+  t.start(binPath("TABULON"), o);
+  toMainMenu(t);
+  if (HasFatalFailure()) return;
+  t.send(keys::alt('a') + std::string(keys::Enter));
+  ASSERT_TRUE(t.waitForText(8, 39, " Ergebnis-Matrix ")) << t.screenDump();
+}
+
 TEST(E2eResults, EscInTheSeasonListGoesBackToTabulon) {
   DemoDir dir;
   ASSERT_DEMO(dir);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include "platform/handover_file.h"
@@ -73,6 +76,19 @@ TEST(HandoverFile, RoundTripAndDamage) {
       EXPECT_LE(d->cursorRow, 25);
     }
   }
+}
+
+// The fuzz target's seeds are a hand-over file and a block as the programs write them:
+// when the format changes they must be made anew, or fuzzing starts from nothing valid.
+TEST(HandoverFile, TheFuzzSeedsAreValid) {
+  const std::filesystem::path seeds = std::filesystem::path(TABULON_FUZZ_CORPUS) / "handover";
+  std::ifstream file(seeds / "handover_file", std::ios::binary), block(seeds / "block", std::ios::binary);
+  const std::string fileBytes{std::istreambuf_iterator<char>(file), {}}, blockBytes{std::istreambuf_iterator<char>(block), {}};
+  auto h = decodeHandover(fileBytes);
+  ASSERT_TRUE(h);
+  EXPECT_TRUE(decodeBlock(h->blockBytes));
+  EXPECT_FALSE(h->keys.empty());
+  EXPECT_TRUE(decodeBlock(blockBytes));
 }
 
 }  // namespace

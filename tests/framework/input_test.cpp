@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 TEST(MousePoll, HeldLeftButtonIsReportedAtItsPressCellAfterRelease) {
   Fixture f;
   f.mem.press(5, 10);
-  f.mem.pause(3s);
+  f.mem.pause(800ms);
   f.mem.release(7, 12);
   mousePoll(f.ctx);
   EXPECT_TRUE(f.ctx.mouse.clicked);
@@ -28,6 +28,29 @@ TEST(MousePoll, HeldLeftButtonIsReportedAtItsPressCellAfterRelease) {
   mousePoll(f.ctx);
   EXPECT_FALSE(f.ctx.mouse.clicked);
   EXPECT_EQ(f.ctx.mouse.cellCode, 0);
+}
+
+// A terminal can lose a release: the wait for it ends at the next key or after a
+// second, and the press counts as a click; a release that comes later is no new one.
+TEST(MousePoll, AReleaseThatNeverComesEndsTheWaitAtAKeyOrAfterASecond) {
+  for (bool key : {true, false}) {
+    SCOPED_TRACE(key ? "a key" : "a second");
+    Fixture f;
+    f.mem.press(5, 10);
+    f.mem.pause(300ms);
+    if (key) f.mem.key("x");
+    f.mem.pause(3s);
+    f.mem.release(5, 10);
+    mousePoll(f.ctx);
+    EXPECT_TRUE(f.ctx.mouse.clicked);
+    EXPECT_EQ(f.ctx.mouse.cellCode, 510);
+    EXPECT_EQ(f.mem.elapsed(), key ? 300ms : 1000ms);
+    if (key) {
+      EXPECT_EQ(f.ctx.p.keyboard.poll(), "x");
+    }
+    mousePoll(f.ctx);
+    EXPECT_FALSE(f.ctx.mouse.clicked);
+  }
 }
 
 TEST(MousePoll, RightButtonByMode) {

@@ -297,6 +297,32 @@ TEST(CommandBar, KeysWithoutItemBeep) {
   EXPECT_TRUE(f.menu().confirmed);
 }
 
+TEST(CommandBar, DisabledItemsBeepAndTheBarStays) {
+  // Hotkey, click and Enter on a disabled item; the highlight moves onto it and stays.
+  struct Case { std::function<void(MemoryPlatform&)> choose; const char* what; };
+  const Case cases[] = {
+      {[](MemoryPlatform& m) { m.key(keys::kUp); }, "hotkey"},
+      {[](MemoryPlatform& m) { m.click(25, 4); }, "click"},
+      {[](MemoryPlatform& m) { m.keys({keys::kLeft, keys::kLeft, keys::kLeft, keys::kLeft, keys::kEnter}); }, "Enter"},
+  };
+  for (const auto& c : cases) {
+    MenuFixture f;
+    f.bar(5);
+    f.menu().disabled[1] = true;
+    std::string lit;
+    c.choose(f.mem);
+    f.mem.onInput = [&] {
+      if (f.mem.beeps() == 1 && lit.empty()) lit = f.row(25, 3, 5);
+    };
+    f.mem.type("m");
+    commandBar(f.ctx, f.menu());
+    EXPECT_EQ(f.mem.beeps(), 1) << c.what;
+    EXPECT_EQ(lit, "[↑]") << c.what;
+    EXPECT_EQ(f.menu().selection, 5) << c.what;
+    EXPECT_TRUE(f.menu().confirmed) << c.what;
+  }
+}
+
 TEST(CommandBar, LeftAndRightMoveWithWrapAround) {
   struct Case { int start; std::vector<Key> keys; int expected; };
   const Case cases[] = {

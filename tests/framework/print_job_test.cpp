@@ -4,22 +4,14 @@
 #include "framework/input.h"
 #include "framework/screen.h"
 #include "platform/errors.h"
+#include "support/control_file.h"
 #include "support/fixture.h"
 
 namespace tabulon {
 namespace {
 
-// A control file whose sequence k is the two bytes 'A' + k - 1 and k.
-std::string controlFile() {
-  std::string f = "Steuerdatei\r\n";
-  for (int k = 1; k <= 23; ++k) {
-    char line[32];
-    std::snprintf(line, sizeof line, " %03d,%03d,*Folge %d\r\n", 'A' + k - 1, k, k);
-    f += line;
-  }
-  return f;
-}
-std::string sequence(int k) { return {static_cast<char>('A' + k - 1), static_cast<char>(k)}; }
+using test::controlFile;
+using test::sequence;
 
 struct PrintFixture : test::Fixture {
   PrintFixture() {

@@ -66,5 +66,24 @@ TEST(ConfigFile, AWrongColourSchemeIsNamedWithItsLength) {
             "Eintrag 5 braucht ein Farbschema aus f\xc3\xbcnf Zeichen, die Datei hat nur 3 Eintr\xc3\xa4ge");
 }
 
+// A relative screen-file directory lies in the working directory: one that leads out of
+// it is refused and not kept (the shutdown would clean there, start-up copy there).
+TEST(ConfigFile, AScreenFileDirectoryOutsideTheWorkingDirectoryIsRefused) {
+  struct Case { const char* dir; bool refused; };
+  const Case cases[] = {{"SCR/", false}, {"", false},        {"./", false},        {"SCR/../", false},
+                        {"/tmp/scr/", false}, {"../", true}, {"..", true},        {"SCR/../../", true},
+                        {"./../x/", true}};
+  for (const Case& c : cases) {
+    const std::string file = std::string("5\r\n1,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"") + c.dir + "\"\r\n0,\"dkhse\"\r\n";
+    HandoverBlock b;
+    ConfigFault f = readConfig(file, b);
+    EXPECT_EQ(f.errorNumber, c.refused ? 52 : 0) << c.dir;
+    if (c.refused) {
+      EXPECT_EQ(b.configTexts[4], "") << c.dir;
+      EXPECT_NE(f.what.find(c.dir), std::string::npos) << f.what;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tabulon

@@ -2,6 +2,9 @@
 // switch, a configuration it cannot use, and the shutdown.
 #include "launcher/launcher.h"
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <optional>
 
 #include "framework/input.h"
@@ -202,6 +205,82 @@ TEST(LauncherStart, UnusableConfigurationIsReportedAndEndsTheLauncher) {
   }
 }
 
+// A file of the system's that is a folder, a FIFO or a device: KONFIG.DAT and the help
+// file give their numbered message, the background picture the plain pattern.
+TEST(LauncherStart, FilesThatAreNoFilesNeverBlockOrRunOn) {
+  using Make = std::function<void(const std::filesystem::path&)>;
+  const std::pair<const char*, Make> kinds[] = {
+      {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+      {"FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"link to /dev/zero", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+  };
+  for (const auto& [kind, make] : kinds) {
+    SCOPED_TRACE(kind);
+    {
+      LauncherRun r;
+      make(r.dir.path() / "KONFIG.DAT");
+      r.record();
+      r.mem.key("x");
+      r.mem.pause(1s);
+      r.mem.key("y");
+      ProgramOutcome out = r.launch();
+      EXPECT_TRUE(r.everShown("FEHLER NR.  75"));
+      EXPECT_EQ(out.status, 1);
+      EXPECT_NE(out.message.find("KONFIG.DAT: nicht lesbar"), std::string::npos) << out.message;
+    }
+    {
+      HandoverBlock b = test::launcherBlock();
+      b.configNumbers[9] = 1;  // the background picture, please
+      LauncherRun r(b);
+      make(r.dir.path() / "HINTERGR.BLD");
+      r.mem.pause(1ms);
+      r.mem.key(keys::kAltX);
+      r.record();
+      EXPECT_EQ(r.launch().status, 0);
+      ASSERT_FALSE(r.seen.empty());
+      std::string pattern;
+      for (int col = 1; col <= kCols; ++col) pattern += "▒";
+      EXPECT_EQ(test::rowText(r.seen.front().screen, 12), pattern);
+      EXPECT_FALSE(r.everShown("FEHLER"));
+    }
+    {
+      HandoverBlock b = test::launcherBlock();
+      b.configTexts[4] = "SCR/";
+      LauncherRun r(b);
+      std::filesystem::create_directory(r.dir.path() / "SCR");
+      make(r.dir.path() / "SCR" / "TABULON.DOK");
+      r.record();
+      r.mem.pause(1ms);
+      r.mem.key(keys::kF1);
+      r.mem.pause(1s);
+      r.mem.key("x");
+      r.mem.pause(1s);
+      r.mem.key(keys::kAltX);
+      EXPECT_EQ(r.launch().status, 0);
+      EXPECT_TRUE(r.everShown("FEHLER NR.  75"));
+    }
+  }
+}
+
+TEST(LauncherStart, AScreenFileDirectoryOutsideTheWorkingDirectoryEndsTheLauncher) {
+  LauncherRun r;
+  std::string file = kDemoConfig;
+  file.replace(file.find("SCR/"), 4, "../");
+  r.dir.write("KONFIG.DAT", file);
+  r.dir.write("TABULON.DOK", "Hilfe");
+  r.record();
+  r.mem.key("x");
+  r.mem.pause(1s);
+  r.mem.key("y");
+  ProgramOutcome out = r.launch();
+  EXPECT_TRUE(r.everShown("FEHLER NR.  52"));
+  EXPECT_EQ(out.status, 1);
+  EXPECT_NE(out.message.find("\"../\" liegt au\xc3\x9f" "erhalb des Arbeitsverzeichnisses"), std::string::npos)
+      << out.message;
+  EXPECT_FALSE(std::filesystem::exists(r.dir.path().parent_path() / "TABULON.DOK"));
+  EXPECT_FALSE(std::filesystem::exists(r.dir.path().parent_path() / "MSG.SCR"));
+}
+
 TEST(LauncherStart, FaultAfterTheColourSchemeIsReportedAndTheMenuFollows) {
   LauncherRun r;
   // Eleven entries announced, seven there.
@@ -248,20 +327,27 @@ TEST(LauncherDispatch, MissingProgramIsReportedAndTheMenuIsRedrawn) {
 }
 
 TEST(LauncherShutdown, CleansOnlyItsOwnScreenFiles) {
-  const std::vector<std::string> all = {"TABULON.DOK", "X.SCR", "SCR/TABULON.DOK", "SCR/A.SCR", "SCR/b.scr",
-                                        "SCR/KEEP.DAT"};
+  // The names the system writes, others beside them, and the help file it copies.
+  const std::vector<std::string> images = {"SCR/MSG.SCR", "SCR/MSG1.SCR", "SCR/HSCREEN.DAT"};
+  const std::vector<std::string> others = {"X.SCR", "MSG.SCR", "SCR/A.SCR", "SCR/msg.scr", "SCR/KEEP.DAT"};
+  const auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
   struct Case {
     const char* name;
     const char* screenDir;
     std::vector<std::string> files;
+    const char* copy;  // what SCR/TABULON.DOK holds; null: there is none
     std::vector<std::string> gone;
   };
   const Case cases[] = {
-      {"help copy and two screen images", "SCR/", all, {"SCR/TABULON.DOK", "SCR/A.SCR", "SCR/b.scr"}},
-      {"help copy missing", "SCR/", {"TABULON.DOK", "X.SCR", "SCR/A.SCR", "SCR/KEEP.DAT"}, {}},
-      {"no screen images", "SCR/", {"TABULON.DOK", "SCR/TABULON.DOK"}, {"SCR/TABULON.DOK"}},
-      {"no screen-file directory", "", all, {}},
-      {"the working directory itself", "./", all, {}},
+      {"help copy and screen images", "SCR/", with(images, others), "Hilfe", with(images, {"SCR/TABULON.DOK"})},
+      {"help copy changed since", "SCR/", with(images, others), "eigene Hilfe", images},
+      {"help copy missing", "SCR/", with(images, others), nullptr, {}},
+      {"no screen images", "SCR/", others, "Hilfe", {"SCR/TABULON.DOK"}},
+      {"no screen-file directory", "", with(images, others), "Hilfe", {}},
+      {"the working directory itself", "./", with(images, others), "Hilfe", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -269,10 +355,13 @@ TEST(LauncherShutdown, CleansOnlyItsOwnScreenFiles) {
     b.configTexts[4] = c.screenDir;
     b.startAttribute = 0x1e;
     test::Fixture f(b);
+    std::vector<std::string> files = with(c.files, {"TABULON.DOK"});
+    f.dir.write("TABULON.DOK", "Hilfe");
     for (const auto& name : c.files) f.dir.write(name, name);
+    if (c.copy) f.dir.write("SCR/TABULON.DOK", c.copy), files.push_back("SCR/TABULON.DOK");
     f.mem.console.print(12, 30, "Hauptmen\x81", 0x70);
     shutdown(f.ctx);
-    for (const auto& name : c.files) {
+    for (const auto& name : files) {
       const bool gone = std::find(c.gone.begin(), c.gone.end(), name) != c.gone.end();
       EXPECT_EQ(f.dir.exists(name), !gone) << name;
     }

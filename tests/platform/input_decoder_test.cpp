@@ -128,7 +128,6 @@ const std::vector<Case>& cases() {
       {"\x1b\xc3\xa4", {kEscKey, code(132)}},
       // Sequences that mean nothing here.
       {"\x1b[I\x1b[O", {}}, {"\x1b[1;5X", {}}, {"\x1b[?1;2c", {}}, {"\x1bOz", {}}, {"\x1b[[Z", {}},
-      {"\x1b[200~ab\x1b[201~", {code('a'), code('b')}},
       {"\x1b[1;\x03", {code(3)}},
       {"\x1b[\x1b[B", {ext('P')}},
       {"\x1b[" + std::string(100, '1') + "Az", {code('z')}},
@@ -153,16 +152,36 @@ const std::vector<Case>& cases() {
       {"\x1b[<2;1;1M\x1b[<1;3;4M", {mouse(R, true, 1, 1), mouse(M, true, 4, 3)}},
       {"\x1b[<4;7;8M\x1b[<16;7;8m", {mouse(L, true, 8, 7), mouse(L, false, 8, 7)}},  // Shift, Ctrl
       {"\x1b[<32;10;5M\x1b[<35;11;5M\x1b[<64;10;5M\x1b[<65;10;5M", {}},  // motion, wheel
-      {"\x1b[<0;200;60M\x1b[<0;0;0M", {mouse(L, true, 25, 80), mouse(L, true, 1, 1)}},
+      // Outside the 80 x 25 area of a larger terminal: no click; a release still counts.
+      {"\x1b[<0;200;60M\x1b[<0;0;0M\x1b[<0;81;25M\x1b[<0;80;26M", {}},
+      {"\x1b[<0;10;5M\x1b[<0;200;60m", {mouse(L, true, 5, 10), mouse(L, false, 25, 80)}},
       {"\x1b[<0;10M", {}},
       // X10 mouse; its release names no button.
       {"\x1b[M +%\x1b[M#+%", {mouse(L, true, 5, 11), mouse(L, false, 5, 11)}},
       {"\x1b[M\"!!\x1b[M#!!", {mouse(R, true, 1, 1), mouse(R, false, 1, 1)}},
-      {"\x1b[M \xff\xff\x1b[M!\x00\x10"s, {mouse(L, true, 25, 80), mouse(M, true, 1, 80)}},
+      {"\x1b[M \xff\xff\x1b[M!\x00\x10\x1b[M p9"s, {mouse(L, true, 25, 80)}},
       {"\x1b[M@++", {}},  // motion
       // Cursor position reports.
       {"\x1b[12;40R", {report(12, 40)}}, {"\x1b[1;5R", {report(1, 5)}},
       {"a\x1b[Ab", {code('a'), ext('H'), code('b')}},
+      // Control strings are swallowed to their end: BEL, ST, CAN, or the next ESC.
+      {"\x1b]0;Titel\x07x", {code('x')}},
+      {"\x1b]11;rgb:0000/0000/0000\x1b\\x", {code('x')}},
+      {"\x1b]52;c;QmVlbmRlbg==\x1b\\\r", {code(13)}},
+      {"\x1bPq#0;2;0;0;0#0~~@@\x1b\\", {}},
+      {"\x1b_Gi=1;OK\x1b\\a", {code('a')}},
+      {"\x1b^privat\x1b\\b", {code('b')}},
+      {"\x1b]0;x\x18y", {code('y')}},
+      {"\x1b]0;x\x1b[A", {ext('H')}},
+      {"\x1b]0;Ü\xc3\x9c\x07z", {code('z')}},  // 0x9C inside UTF-8 is no terminator
+      {"\x1b]0;t\x9cz", {code('z')}, false, false},
+      {"\x1b]0;lost", {}, true},  // broken off: it ends when the terminal falls silent
+      {"\x1b]", {}, true},
+      // ESC P alone is Alt+P; with more behind it a DCS string.
+      {"\x1bP", {ext(25)}, true},
+      // Of a bracketed paste only the digits count.
+      {"\x1b[200~ab\x1b[201~", {}},
+      {"\x1b[200~12\x1bx\r\x1b[A\x1b\x1b]0;t\x07" "3\x1b[201~x", {code('1'), code('2'), code('3'), code('x')}},
   };
   return all;
 }

@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
-
 #include <fstream>
 #include <map>
 
+#include "platform/cups_printer.h"
+#include "platform/errors.h"
+#include "support/cups_server.h"
 
 namespace tabulon {
 namespace {
@@ -16,6 +19,12 @@ namespace {
 std::filesystem::path tempDir() {
   std::string templ = (std::filesystem::temp_directory_path() / "tabulon-printer-XXXXXX").string();
   return ::mkdtemp(templ.data());
+}
+
+mode_t currentUmask() {
+  const mode_t m = ::umask(0);
+  ::umask(m);
+  return m;
 }
 
 std::string readAll(const std::filesystem::path& file) {
@@ -31,25 +40,51 @@ Environment table(std::map<std::string, std::string> vars) {
   };
 }
 
+// A variable of the process environment for the length of a test.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (old_) ::setenv(name_, old_->c_str(), 1);
+    else ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
 TEST(LinuxPrinter, DeviceNamesLeadToTheirDestinations) {
+  using Kind = PrinterDestination::Kind;
   struct Case {
     std::string device;
     std::map<std::string, std::string> env;
-    PrinterDestination::Kind kind;
-    std::string path;
+    Kind kind;
+    std::string where;  // the path, or the CUPS queue
   };
   const Case cases[] = {
-      {"LPT1", {{"TABULON_LPT1", "/tmp/x.prn"}}, PrinterDestination::Kind::Path, "/tmp/x.prn"},
-      {"lpt2", {{"TABULON_LPT2", "drucker.prn"}}, PrinterDestination::Kind::Path, "drucker.prn"},
-      {"LPT9", {}, PrinterDestination::Kind::None, ""},  // no /dev/lp8 here
-      {"DRUCKER.PRN", {{"TABULON_LPT1", "/dev/null"}}, PrinterDestination::Kind::Path, "DRUCKER.PRN"},
-      {"LPT10", {}, PrinterDestination::Kind::Path, "LPT10"},  // not a port name: a file
-      {"", {}, PrinterDestination::Kind::None, ""},
+      {"LPT1", {{"TABULON_LPT1", "/tmp/x.prn"}}, Kind::Path, "/tmp/x.prn"},
+      {"lpt2", {{"TABULON_LPT2", "drucker.prn"}}, Kind::Path, "drucker.prn"},
+      {"LPT1", {{"TABULON_LPT1", "cups"}}, Kind::Cups, ""},
+      {"LPT1", {{"TABULON_LPT1", "cups:Buero"}}, Kind::Cups, "Buero"},
+      {"LPT3", {{"TABULON_LPT3", "CUPS:Buero"}}, Kind::Cups, "Buero"},
+      {"LPT1", {{"TABULON_LPT1", "cups:"}}, Kind::Cups, ""},
+      {"LPT1", {{"TABULON_LPT1", "cupsdatei"}}, Kind::Path, "cupsdatei"},  // a file of that name
+      {"LPT1", {{"TABULON_LPT1", "./cups"}}, Kind::Path, "./cups"},
+      {"LPT9", {}, Kind::Cups, ""},  // no /dev/lp8 nor /dev/usb/lp8 here: the default destination
+      {"DRUCKER.PRN", {{"TABULON_LPT1", "/dev/null"}}, Kind::Path, "DRUCKER.PRN"},
+      {"cups", {}, Kind::Path, "cups"},  // only the setting knows CUPS
+      {"LPT10", {}, Kind::Path, "LPT10"},  // not a port name: a file
+      {"", {}, Kind::None, ""},
   };
   for (const Case& c : cases) {
     const PrinterDestination d = resolvePrinter(c.device, table(c.env));
     EXPECT_EQ(d.kind, c.kind) << c.device;
-    EXPECT_EQ(d.path, c.path) << c.device;
+    EXPECT_EQ(d.kind == Kind::Cups ? d.queue : d.path, c.where) << c.device;
+    EXPECT_FALSE(d.parallelPort) << c.device;
   }
   EXPECT_EQ(printerPortNumber("LPT2"), 2);
   EXPECT_EQ(printerPortNumber("PRN"), 0);
@@ -66,12 +101,16 @@ TEST(LinuxPrinter, AFileCollectsEveryJobAndIsReadyWhenWritable) {
     s->close();
   }
   EXPECT_EQ(readAll(file), "eins\r\nzwei\r\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644 & ~currentUmask());
   EXPECT_EQ(printer.pageFeedDevice("LPT1"), "LPT1") << "a file takes its own page feed";
   ::chmod(file.c_str(), 0444);
   if (::geteuid() != 0) {
     EXPECT_FALSE(printer.ready("LPT1"));
   }
   EXPECT_FALSE(LinuxPrinter(table({{"TABULON_LPT1", (dir / "kein/Ordner").string()}})).ready("LPT1"));
+  EXPECT_FALSE(LinuxPrinter(table({{"TABULON_LPT1", dir.string()}})).ready("LPT1")) << "a folder";
   std::filesystem::remove_all(dir);
 }
 
@@ -82,6 +121,82 @@ TEST(LinuxPrinter, StatusByteRule) {
   EXPECT_FALSE(statusByteReady(0xF8));  // paper end
   EXPECT_TRUE(statusBytePaperOut(0xF8));
   EXPECT_TRUE(statusByteReady(0x58));   // busy is not looked at
+}
+
+TEST(CupsPrinter, AQueuePrintsUnlessStoppedOrOutOfPaperOfflineOrInError) {
+  struct Case {
+    CupsQueueState queue;
+    bool ready;
+  };
+  const Case cases[] = {
+      {{3, true, {"none"}}, true},
+      {{4, true, {}}, true},  // printing another job
+      {{3, true, {"media-low-report", "cups-insecure-filter-warning"}}, true},
+      {{5, true, {"paused"}}, false},
+      {{3, false, {"none"}}, false},  // refuses jobs
+      {{3, true, {"media-empty-error"}}, false},
+      {{3, true, {"media-empty"}}, false},
+      {{3, true, {"media-needed-warning"}}, false},
+      {{3, true, {"offline-report"}}, false},
+      {{4, true, {"none", "other-error"}}, false},
+      {{3, true, {"cover-open-error"}}, false},
+  };
+  for (const Case& c : cases) {
+    std::string reasons;
+    for (const auto& r : c.queue.reasons) reasons += r + " ";
+    EXPECT_EQ(cupsQueueReady(c.queue), c.ready) << c.queue.state << " " << reasons;
+  }
+  for (const char* bad : {"", "zwei Worte", "a/b", "a#b", "tab\t"}) EXPECT_FALSE(validCupsQueueName(bad)) << bad;
+  EXPECT_TRUE(validCupsQueueName("Buero_2.OG-Laser"));
+}
+
+TEST(CupsPrinter, NoServerMeansNotReady) {
+  const std::filesystem::path dir = tempDir();
+  ScopedEnv server("CUPS_SERVER", (dir / "kein.sock").string());
+  LinuxPrinter printer(table({{"TABULON_LPT1", "cups"}, {"TABULON_LPT2", "cups:TABULON"}}));
+  EXPECT_FALSE(printer.ready("LPT1"));
+  EXPECT_FALSE(printer.ready("LPT2"));
+  try {
+    printer.open("LPT2", "Test");
+    ADD_FAILURE() << "a job without a server";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), errc::kDeviceNotReady);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(CupsPrinter, RawJobsReachTheQueueAndItsStateDecides) {
+  test::PrivateCupsServer cups;
+  if (!cups.started()) GTEST_SKIP() << cups.whyNot();
+  ScopedEnv server("CUPS_SERVER", cups.socket());
+  LinuxPrinter printer(table({{"TABULON_LPT1", "cups:" + cups.queue()}, {"TABULON_LPT2", "cups:KEINE"},
+                              {"TABULON_LPT3", "cups"}}));
+  auto print = [&](const std::string& device, const std::string& bytes) {
+    auto job = printer.open(device, "TABULON Test");
+    job->write(bytes);
+    job->close();
+  };
+  ASSERT_TRUE(printer.ready("LPT1")) << cups.log();
+  EXPECT_EQ(printer.pageFeedDevice("LPT1"), "LPT1") << "the queue takes its own page feed";
+  print("LPT1", std::string("\x1b@eins\r\n\0\xff", 11));
+  {
+    // A job dropped half-way (the program failed) is cancelled, never printed.
+    auto dropped = printer.open("LPT1", "TABULON Abbruch");
+    dropped->write("verloren");
+  }
+  print("LPT3", "zwei\r\n");  // the default destination
+  EXPECT_TRUE(cups.waitForPrinted(std::string("\x1b@eins\r\n\0\xff", 11) + "zwei\r\n")) << cups.printed() << cups.log();
+
+  EXPECT_FALSE(printer.ready("LPT2")) << "no such queue";
+  EXPECT_THROW(printer.open("LPT2", "Test"), Error);
+  {
+    ScopedEnv lpdest("LPDEST", "KEINE");
+    EXPECT_FALSE(printer.ready("LPT3")) << "LPDEST names the default destination";
+  }
+  ASSERT_TRUE(cups.stopQueue());
+  EXPECT_FALSE(printer.ready("LPT1"));
+  ASSERT_TRUE(cups.startQueue());
+  EXPECT_TRUE(printer.ready("LPT1"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "framework/help_viewer.h"
 #include "results/r_fixture.h"
+#include "support/unprivileged.h"
 
 namespace tabulon {
 namespace {
@@ -315,6 +316,44 @@ TEST(SeasonSelection, AnEmptyDirectoryListsNothingAndEnterFailsToLoad) {
   EXPECT_EQ(f.row(5, 31, 72), std::string(42, ' '));
   EXPECT_EQ(f.highlighted(), 0);
   EXPECT_FALSE(f.outputMenuShown());
+}
+
+// Without a DATEN folder that can be read there is no list: the generic handler's
+// numbered message, then back to TABULON.
+TEST(SeasonSelection, ADatenFolderThatCannotBeReadIsReportedAndRGoesBack) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"missing", [](const std::filesystem::path& d) { std::filesystem::remove_all(d); }, "FEHLER NR.  76"},
+      {"a file", [](const std::filesystem::path& d) { std::filesystem::remove_all(d), test::TempDir::writeFile(d, ""); },
+       "FEHLER NR.  76"},
+      {"not readable", [](const std::filesystem::path& d) { std::filesystem::permissions(d, std::filesystem::perms::none); },
+       "FEHLER NR.  70"},
+  };
+  for (const Case& c : cases) {
+    const auto seen = test::asUnprivilegedUser([&] {
+      RFixture f;
+      f.season("LIGA1995.BL1");
+      const auto daten = f.dir.path() / "DATEN";
+      c.make(daten);
+      std::vector<std::string> trace;
+      f.trace(trace);
+      f.mem.key("x");
+      const auto s = f.run();
+      std::error_code ec;
+      std::filesystem::permissions(daten, std::filesystem::perms::owner_all, ec);
+      std::string r = s ? s->program : "-";
+      for (const auto& t : trace) r += "|" + t;
+      return r;
+    });
+    ASSERT_TRUE(seen) << c.what;
+    EXPECT_EQ(seen->substr(0, seen->find('|')), "TABULON") << c.what;
+    EXPECT_NE(seen->find(c.message), std::string::npos) << c.what << ": " << *seen;
+    EXPECT_EQ(seen->find("nicht gefunden"), std::string::npos) << c.what << ": " << *seen;
+  }
 }
 
 struct IncompleteCase {

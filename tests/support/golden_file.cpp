@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -10,33 +11,37 @@ namespace tabulon::test {
 
 namespace {
 
-std::vector<std::string> crlfLines(const std::string& bytes) {
+// Lines without their ends (CR LF or LF).
+std::vector<std::string> lines(const std::string& bytes) {
   std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find("\r\n", start);
+  std::size_t from = 0;
+  while (from < bytes.size()) {
+    std::size_t end = bytes.find('\n', from);
     if (end == std::string::npos) end = bytes.size();
-    out.push_back(bytes.substr(start, end - start));
-    start = end + 2;
+    std::string line = bytes.substr(from, end - from);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    out.push_back(line);
+    from = end + 1;
   }
   return out;
 }
 
 }  // namespace
 
-::testing::AssertionResult matchesGoldenFile(const std::string& bytes, const std::string& name) {
+::testing::AssertionResult matchesGoldenFile(const std::string& actual, const std::string& name, GoldenText text) {
   const std::string path = std::string(TABULON_GOLDEN_DIR) + "/" + name;
   if (const char* update = std::getenv("TABULON_UPDATE_GOLDEN"); update && *update == '1') {
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(path, std::ios::binary) << actual;
     return ::testing::AssertionSuccess() << "written " << path;
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) return ::testing::AssertionFailure() << "no golden file " << path << " (TABULON_UPDATE_GOLDEN=1 makes it)";
   const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (expected == bytes) return ::testing::AssertionSuccess();
-  const auto e = crlfLines(expected), a = crlfLines(bytes);
+  if (expected == actual) return ::testing::AssertionSuccess();
+  const auto e = lines(expected), a = lines(actual);
+  const auto readable = [text](const std::string& l) { return text == GoldenText::Cp437 ? cp437::toUtf8(l) : l; };
   auto failure = ::testing::AssertionFailure();
-  failure << "bytes differ from " << path << " (line: expected / actual, shown in UTF-8)\n";
+  failure << "differs from " << path << " (line: expected / actual)\n";
   for (std::size_t i = 0; i < std::max(e.size(), a.size()); ++i) {
     const std::string none = "<none>";
     const std::string& el = i < e.size() ? e[i] : none;
@@ -45,10 +50,11 @@ std::vector<std::string> crlfLines(const std::string& bytes) {
     std::size_t at = 0;
     while (at < el.size() && at < al.size() && el[at] == al[at]) ++at;
     // Code 255 and a blank look alike; the byte position tells them apart.
-    failure << i + 1 << ": [" << cp437::toUtf8(el) << "]\n" << i + 1 << ": [" << cp437::toUtf8(al)
-            << "] (from byte " << at + 1 << ")\n";
+    failure << i + 1 << ": [" << readable(el) << "]\n"
+            << i + 1 << ": [" << readable(al) << "] (from byte " << at + 1 << ")\n";
   }
-  if (expected.size() != bytes.size()) failure << "sizes " << expected.size() << " / " << bytes.size() << "\n";
+  if (e == a) failure << "(the bytes differ, e.g. in the line ends)\n";
+  if (expected.size() != actual.size()) failure << "sizes " << expected.size() << " / " << actual.size() << "\n";
   return failure;
 }
 

@@ -1,0 +1,31 @@
+// Whole files on disk, the one way the system reads and writes them. Failures become
+// Errors with the system's numbers.
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace tabulon {
+
+// A bound for files without a tighter one of their own.
+inline constexpr std::size_t kDefaultMaxFileBytes = 1 << 20;
+
+// What a read does with a file larger than its bound.
+enum class Oversize { Refuse, TakePrefix };
+
+// Reads a regular file (a link to one is fine). A directory, FIFO or device, also
+// behind a link, is refused (error 75) without being opened for reading, so the read
+// never blocks and never runs on for ever; so is a file larger than `maxBytes`, unless
+// its first `maxBytes` bytes are wanted.
+std::string readFileWhole(const std::filesystem::path& file, std::size_t maxBytes = kDefaultMaxFileBytes,
+                          Oversize oversize = Oversize::Refuse);
+
+// Writes a temporary file beside `file` and renames it over: the file is replaced whole
+// or not at all. A new file gets the mode that the umask leaves of 0666; a replaced one
+// keeps its mode.
+void writeFileWhole(const std::filesystem::path& file, const std::string& bytes);
+// Writes `file` whole only where nothing of that name is there yet (not even a link or
+// a folder); returns false, leaving it alone, when something is.
+bool writeFileIfAbsent(const std::filesystem::path& file, const std::string& bytes);
+
+}  // namespace tabulon

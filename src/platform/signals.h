@@ -1,0 +1,36 @@
+// The signals of a program of the family. Their handlers only note what came and wake
+// the input wait; the program acts on it there. A crash cannot wait: its handler gives
+// the terminal back and removes the temporary files at once, then ends the program as
+// the signal would have.
+#pragma once
+#include <termios.h>
+
+namespace tabulon::signals {
+
+// Every signal whose default action ends the program is caught (a termination or a
+// crash) or ignored (SIGXFSZ and SIGPIPE: the write fails instead, and its error is
+// reported); SIGWINCH, SIGTSTP and SIGCONT are caught as well. Then the signals that a
+// program switch kept blocked are let through.
+void install();
+// Back to the default actions; the terminal has been given back.
+void uninstall();
+// For execv: the caught signals stay blocked until the next program has installed its
+// handlers (the blocked mask survives exec, and so do pending signals), and the ignored
+// ones get their default action back.
+void holdForSwitch();
+
+// What the crash path writes to the terminal (`more` may be null) and the settings it
+// puts back. The texts must live as long as the program.
+void setCrashRestore(const char* terminalBytes, const char* more, const termios& settings);
+
+// Readable after any caught signal but a crash.
+int wakeFd();
+void drainWake();
+// The termination signal that came, or 0. It stays: the program must end.
+int termination();
+// Each of these says whether its signal came since it was last asked, and forgets it.
+bool takeResize();
+bool takeStop();
+bool takeContinue();
+
+}  // namespace tabulon::signals

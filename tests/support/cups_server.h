@@ -1,0 +1,61 @@
+// A private CUPS server for tests: cupsd with its own configuration, spool and
+// socket in a temporary directory, and one raw queue whose jobs a small test backend
+// appends to a file (the built-in file: device writes nothing for a raw job). The
+// server is stopped when the object goes, also when a test fails; it also dies with
+// the test process.
+//
+//   test::PrivateCupsServer cups;
+//   if (!cups.started()) GTEST_SKIP() << cups.whyNot();
+//   ... CUPS_SERVER=cups.socket(), print to cups.queue() ...
+//   EXPECT_TRUE(cups.waitForPrinted(expected));
+#pragma once
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+namespace tabulon::test {
+
+class PrivateCupsServer {
+ public:
+  explicit PrivateCupsServer(std::string queue = "TABULON");
+  ~PrivateCupsServer();
+  PrivateCupsServer(const PrivateCupsServer&) = delete;
+  PrivateCupsServer& operator=(const PrivateCupsServer&) = delete;
+
+  // False where cupsd cannot be started at all; whyNot() says why.
+  bool started() const { return pid_ > 0; }
+  const std::string& whyNot() const { return whyNot_; }
+
+  // What CUPS_SERVER must hold to reach this server.
+  std::string socket() const { return (dir_ / "cups.sock").string(); }
+  const std::string& queue() const { return queue_; }
+
+  // Every byte the queue's jobs have delivered so far.
+  std::string printed() const;
+  // Waits until the queue has delivered exactly `bytes`; false after `timeout` (the
+  // bytes so far are then in printed()).
+  bool waitForPrinted(const std::string& bytes, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+
+  // Stops and restarts the queue (cupsdisable / cupsenable on this server).
+  bool stopQueue() const;
+  bool startQueue() const;
+
+  // The tail of the server's error log, for failure messages.
+  std::string log() const;
+
+ private:
+  bool writeConfiguration();
+  bool installBackend();
+  void launch();
+  bool waitForSocket(std::chrono::milliseconds timeout);
+  int client(const char* program) const;
+
+  std::string queue_;
+  std::filesystem::path dir_;
+  pid_t pid_ = -1;
+  std::string whyNot_;
+};
+
+}  // namespace tabulon::test
