@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/output_channel.h"
-#include "results/season_data.h"
+#include "season/season_data.h"
 
 namespace tabulon {
 

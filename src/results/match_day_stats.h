@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "results/season_data.h"
+#include "season/season_data.h"
 
 namespace tabulon {
 

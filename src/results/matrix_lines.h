@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "results/season_data.h"
+#include "season/season_data.h"
 
 namespace tabulon {
 

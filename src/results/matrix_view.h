@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/context.h"
-#include "results/season_data.h"
+#include "season/season_data.h"
 
 namespace tabulon {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "framework/context.h"
-#include "results/season_data.h"
+#include "season/season_data.h"
 
 namespace tabulon {
 

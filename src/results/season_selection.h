@@ -1,7 +1,7 @@
 // R's first screen: the season list with R's title and question.
 #pragma once
 #include "results/results_module.h"
-#include "results/season_list.h"
+#include "season/season_list.h"
 
 namespace tabulon {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "results/season_data.h"
+#include "season/season_data.h"
 #include "results/team_balance.h"
 
 namespace tabulon {

@@ -3,7 +3,7 @@
 #include "framework/frame.h"
 #include "framework/help_viewer.h"
 #include "platform/errors.h"
-#include "results/season_list.h"
+#include "season/season_list.h"
 #include "table/table_screen.h"
 
 namespace tabulon {

@@ -8,7 +8,7 @@
 
 #include "framework/menus.h"
 #include "framework/output_channel.h"
-#include "results/season_data.h"
+#include "season/season_data.h"
 #include "table/league_table.h"
 
 namespace tabulon {

@@ -1,7 +1,7 @@
 // Program-wide state of T: the loaded season and what the season list keeps.
 #pragma once
 #include "framework/context.h"
-#include "results/season_data.h"
+#include "season/season_data.h"
 
 namespace tabulon {
 

@@ -23,7 +23,7 @@
 #include "platform/screen_diff.h"
 #include "results/matrix_lines.h"
 #include "results/matrix_view.h"
-#include "results/season_file.h"
+#include "season/season_file.h"
 #include "results/season_text.h"
 
 namespace {

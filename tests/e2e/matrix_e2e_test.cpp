@@ -8,7 +8,7 @@
 #include "platform/cp437.h"
 #include "r_session.h"
 #include "results/matrix_lines.h"
-#include "results/season_file.h"
+#include "season/season_file.h"
 #include "results/season_text.h"
 
 namespace tabulon::e2e {

@@ -10,7 +10,7 @@
 #include "platform/cp437.h"
 #include "r_session.h"
 #include "results/matrix_lines.h"
-#include "results/season_file.h"
+#include "season/season_file.h"
 #include "support/cups_server.h"
 
 namespace tabulon::e2e {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "framework/errors.h"
-#include "results/season_file.h"
+#include "season/season_file.h"
 
 using namespace tabulon;
 

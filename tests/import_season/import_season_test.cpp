@@ -11,7 +11,7 @@
 
 #include "import_season/club_table.h"
 #include "platform/cp437.h"
-#include "results/season_file.h"
+#include "season/season_file.h"
 
 namespace tabulon::import {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "results/season_data.h"
-#include "results/season_file.h"
+#include "season/season_data.h"
+#include "season/season_file.h"
 #include "results/season_text.h"
 
 namespace tabulon::test {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "results/season_file.h"
+#include "season/season_file.h"
 #include "results/season_text.h"
 
 namespace tabulon::test {

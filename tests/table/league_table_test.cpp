@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "results/season_file.h"
+#include "season/season_file.h"
 
 namespace tabulon {
 namespace {

@@ -1,4 +1,4 @@
-#include "results/season_data.h"
+#include "season/season_data.h"
 
 #include <gtest/gtest.h>
 

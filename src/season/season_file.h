@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "framework/list_items.h"
-#include "results/season_data.h"
+#include "season/season_data.h"
 
 namespace tabulon {
 

@@ -1,4 +1,4 @@
-#include "results/season_list.h"
+#include "season/season_list.h"
 
 #include <algorithm>
 #include <string>
@@ -12,7 +12,7 @@
 #include "framework/screen.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
-#include "results/season_file.h"
+#include "season/season_file.h"
 
 namespace tabulon {
 

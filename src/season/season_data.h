@@ -1,5 +1,5 @@
-// The season held by R: teams, match-day dates, fixtures, results and the values
-// derived when it is loaded; and R's shared list of text lines.
+// The season that R and T hold: teams, match-day dates, fixtures, results and the
+// values derived when it is loaded; and a module's shared list of text lines.
 //
 // Every table counts from 1. Access goes through checked accessors: an index outside
 // the current season (team 0 or > teamCount, a match day outside 1..2N-2) fails with
@@ -106,7 +106,8 @@ void completeSeason(SeasonData& season);
 // ("1995.BL1"): shown in headings and naming the text exports.
 std::string seasonSuffix(const SeasonData& season);
 
-// R's scratch list of text lines, 1..50 (file names, matrix lines, list entries).
+// A module's scratch list of text lines, 1..50 (file names, matrix lines, list
+// entries).
 class LineList {
  public:
   static constexpr int kCapacity = 50;

@@ -1,4 +1,4 @@
-#include "results/season_file.h"
+#include "season/season_file.h"
 
 #include "framework/files.h"
 #include "platform/errors.h"
