@@ -89,6 +89,18 @@ void switchProgram(Context& ctx, const std::string& program) {
   throw Error(errc::kFileNotFound, program);  // not reached: switchTo never returns
 }
 
+ProgramOutcome runModule(Context& ctx, const std::function<void()>& loop) {
+  try {
+    loop();
+  } catch (const Error& e) {
+    // A spooler cancels the job whose channel goes without being closed.
+    ctx.printer.channel.reset();
+    showErrorMessage(ctx, e.number());
+  } catch (const LeaveModule&) {
+  }
+  return moduleNormalEnd(ctx);
+}
+
 ProgramOutcome moduleNormalEnd(Context& ctx) {
   backgroundRedraw(ctx);
   try {

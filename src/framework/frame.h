@@ -2,6 +2,7 @@
 // message, program switch and the normal end of a module.
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 
 #include "framework/context.h"
@@ -30,6 +31,13 @@ bool startGuard(Context& ctx);
 // Hands over to `program`. Returns only by throwing: Error 53 when the program
 // cannot be started.
 [[noreturn]] void switchProgram(Context& ctx, const std::string& program);
+
+// A module's main loop in its frame: `loop` until it returns, then the normal end.
+// An Error that no step handles is the module's generic handler's: a print job that
+// failed half-way is dropped and the numbered message shown. A LeaveModule ends the
+// module without a message: the step that threw it has told the user why. Returns
+// only when the launcher cannot be started (see moduleNormalEnd).
+ProgramOutcome runModule(Context& ctx, const std::function<void()>& loop);
 
 // Normal end of a module: background redraw, switch to TABULON. Returns only if the
 // launcher cannot be started, after telling the user; the module then ends with the

@@ -6,6 +6,7 @@
 #include "framework/input.h"
 #include "framework/print_job.h"
 #include "framework/screen.h"
+#include "framework/text_export.h"
 #include "platform/cp437.h"
 #include "results/fixture_plan.h"
 
@@ -151,13 +152,7 @@ void output(ResultsModule& m, const PlanDialog& d) {
     printJobEnd(ctx);
     return;
   }
-  const std::string name = planFileName(season);
-  FileChannel file(ctx.workFile(name));
-  writeFixturePlan(file, season, o);
-  file.commit();
-  MessageBoxRequest box;
-  box.lines = {"Der Spielplan wurde in der", "Textdatei " + name + " ", "gespeichert. Taste ..."};
-  messageBox(ctx, box);
+  saveTextExport(ctx, planFileName(season), "Der Spielplan", fixturePlanLines(season, o));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "framework/frame.h"
 #include "framework/help_viewer.h"
-#include "platform/errors.h"
 #include "results/fixture_plan_dialog.h"
 #include "results/match_day_results.h"
 #include "results/output_menu.h"
@@ -24,17 +23,10 @@ OutputFunctions outputFunctions() {
 }
 
 ProgramOutcome runResultsModule(ResultsModule& m) {
-  try {
+  return runModule(m.ctx, [&m] {
     while (selectSeasonFile(m) && showOutputMenu(m) == MenuExit::Selection) {
     }
-  } catch (const Error& e) {
-    // A print job that failed half-way is dropped: a spooler cancels it.
-    m.ctx.printer.channel.reset();
-    showErrorMessage(m.ctx, e.number());
-  } catch (const LeaveModule&) {
-    // The step that ended the module has told the user why.
-  }
-  return moduleNormalEnd(m.ctx);
+  });
 }
 
 ProgramOutcome runResults(Platform& platform, HandoverBlock block, const std::filesystem::path& workDir) {

@@ -6,6 +6,7 @@
 #include "framework/menus.h"
 #include "framework/print_job.h"
 #include "framework/screen.h"
+#include "framework/text_export.h"
 #include "results/matrix_lines.h"
 #include "results/matrix_view.h"
 
@@ -94,13 +95,7 @@ void printMatrix(ResultsModule& m) {
 }
 
 void saveMatrixFile(ResultsModule& m) {
-  const std::string name = matrixFileName(m.season);
-  FileChannel file(m.ctx.workFile(name));
-  for (const std::string& line : matrixFileLines(storedLines(m), m.season.teamCount)) file.line(line);
-  file.commit();
-  MessageBoxRequest box;
-  box.lines = {"Die Matrix wurde in der", "Textdatei " + name + " ", "gespeichert. Taste ..."};
-  messageBox(m.ctx, box);
+  saveTextExport(m.ctx, matrixFileName(m.season), "Die Matrix", matrixFileLines(storedLines(m), m.season.teamCount));
 }
 
 // " DRuck ": printer or file. False after Esc (back to the output menu).

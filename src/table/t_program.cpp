@@ -2,7 +2,6 @@
 
 #include "framework/frame.h"
 #include "framework/help_viewer.h"
-#include "platform/errors.h"
 #include "season/season_list.h"
 #include "table/table_screen.h"
 
@@ -23,15 +22,10 @@ bool selectSeason(TableModule& m) {
 
 ProgramOutcome runTableModule(TableModule& m) {
   m.ctx.block.menuChoice = kTableMenuChoice;
-  try {
+  return runModule(m.ctx, [&m] {
     while (selectSeason(m) && showLeagueTable(m) == TableExit::Load) {
     }
-  } catch (const Error& e) {
-    showErrorMessage(m.ctx, e.number());
-  } catch (const LeaveModule&) {
-    // The step that ended the module has told the user why.
-  }
-  return moduleNormalEnd(m.ctx);
+  });
 }
 
 ProgramOutcome runTable(Platform& platform, HandoverBlock block, const std::filesystem::path& workDir) {

@@ -6,6 +6,7 @@
 #include "framework/menus.h"
 #include "framework/print_job.h"
 #include "framework/screen.h"
+#include "framework/text_export.h"
 #include "results/output_screen.h"
 #include "table/league_table.h"
 #include "table/table_lines.h"
@@ -86,14 +87,7 @@ void printTable(const TableScreen& s) {
 }
 
 void writeTableFile(const TableScreen& s) {
-  Context& ctx = s.ctx();
-  const std::string name = tableFileName(s.season());
-  FileChannel file(ctx.workFile(name));
-  writeLeagueTable(file, s.season(), s.view, s.upTo);
-  file.commit();
-  MessageBoxRequest box;
-  box.lines = {"Die Tabelle wurde in der", "Textdatei " + name + " ", "gespeichert. Taste ..."};
-  messageBox(ctx, box);
+  saveTextExport(s.ctx(), tableFileName(s.season()), "Die Tabelle", leagueTableLines(s.season(), s.view, s.upTo));
 }
 
 }  // namespace

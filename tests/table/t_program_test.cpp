@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "table/t_fixture.h"
 
 namespace tabulon {
@@ -93,17 +95,38 @@ TEST(TableProgram, AnIncompleteSeasonIsRefusedAndTheListStays) {
 }
 
 TEST(TableProgram, AnUnexpectedFailureShowsItsNumberAndReturnsToTabulon) {
-  TFixture f;
-  std::filesystem::remove_all(f.dir.path() / "DATEN");
-  f.mem.key("x");
-  std::vector<std::string> seen;
-  f.mem.onInput = [&] { seen.push_back(f.seen()); };
-  const auto s = f.run();
-  ASSERT_TRUE(s);
-  EXPECT_EQ(s->program, "TABULON");
-  ASSERT_FALSE(seen.empty());
-  EXPECT_EQ(seen.back(), "box FEHLER NR.  76||Taste ...");
-  EXPECT_EQ(f.row(13), desktopRow());
+  struct Case {
+    std::string what;
+    std::function<void(TFixture&)> setUp;
+    std::vector<Key> keys;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"no DATEN directory", [](TFixture& f) { std::filesystem::remove_all(f.dir.path() / "DATEN"); }, {"x"},
+       "box FEHLER NR.  76||Taste ..."},
+      {"the paper runs out while printing",
+       [](TFixture& f) {
+         f.season("LIGA1995.BL1", test::fourClubs());
+         f.usePrinter();
+         f.mem.printer.failWritesWith = 27;
+       },
+       {k::kEnter, "r", "n", "x"},
+       "box FEHLER NR.  27|PAPIER ZU ENDE !!|Taste ..."},
+  };
+  for (const auto& c : cases) {
+    TFixture f;
+    c.setUp(f);
+    f.mem.keys(c.keys);
+    std::vector<std::string> seen;
+    f.mem.onInput = [&] { seen.push_back(f.seen()); };
+    const auto s = f.run();
+    ASSERT_TRUE(s) << c.what;
+    EXPECT_EQ(s->program, "TABULON") << c.what;
+    ASSERT_FALSE(seen.empty()) << c.what;
+    EXPECT_EQ(seen.back(), c.message) << c.what;
+    EXPECT_EQ(f.row(13), desktopRow()) << c.what;
+    EXPECT_FALSE(f.ctx.printer.channel) << c.what;
+  }
 }
 
 TEST(TableProgram, StartedByHandTStopsAtTheStartGuard) {
