@@ -10,11 +10,10 @@ namespace tabulon {
 namespace {
 
 bool selectSeason(TableModule& m) {
-  SeasonListRequest req;
-  req.title = " TABELLE AUSGEBEN ";
-  req.question = {" Bitte wählen Sie die", " Datei, deren Tabelle", " ausgegeben werden", " soll."};
-  req.helpTopic = "tab";
-  req.startFlag = m.startFlag;
+  const SeasonListRequest req{" TABELLE AUSGEBEN ",
+                               {" Bitte wählen Sie die", " Datei, deren Tabelle", " ausgegeben werden", " soll."},
+                               "tab",
+                               m.startFlag};
   return selectSeasonFile(m.ctx, req, m.season, m.lineList);
 }
 
