@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "framework/menus.h"
 #include "framework/print_job.h"
@@ -68,11 +69,12 @@ void drawTable(const TableScreen& s) {
   blank(kHeaderRow);
   con.print(kHeaderRow, kLineColumn, tableColumnHeader(s.view, season.pointsRule), makeAttr(15, 7));
   const TextColours fav = season.favouriteColour();
-  int i = 0;
-  for (const TableRow& r : leagueTable(season, s.view, s.upTo)) {
-    const int row = kFirstLineRow + i++;
-    const std::string line = tableLine(season, r);
+  const std::vector<TableRow> table = leagueTable(season, s.view, s.upTo);
+  for (int i = 1; i <= static_cast<int>(table.size()); ++i) {
+    const int row = kFirstLineRow + i - 1;
+    const std::string line = tableLine(season, table[static_cast<std::size_t>(i - 1)]);
     blank(row);
+    // Lines 2, 4, 6, ... in the second colour, as in R's team list.
     con.print(row, kLineColumn, line, makeAttr(0, s.colourMode == 2 && i % 2 == 0 ? 3 : 7));
     if (season.favouriteIndex != 0)
       overprintName(ctx, row, kLineColumn, line, season.favouriteLongName, makeAttr(fav.foreground, fav.background));
