@@ -1,5 +1,5 @@
-// What the team and the match-day screens share: their chooser, the frame of the
-// display, the start of the command bar, the line colours and the overprinted names.
+// What the team and the match-day screens, and T's table, share: their chooser, the
+// frame of the display, the command bar, the line colours and the overprinted names.
 #pragma once
 #include <array>
 #include <cstdint>
