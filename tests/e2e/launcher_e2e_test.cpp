@@ -45,6 +45,8 @@ TEST(E2eLauncher, FirstStartShowsTheTitleScreenThenTheMainMenu) {
   t.send("x");
   ASSERT_TRUE(t.waitForText(1, 30, "[ERGEBNISSE]")) << t.screenDump();
   EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(4));
+  // One flush draws the menu, but the pty may hand it over in pieces.
+  ASSERT_TRUE(t.waitFor([&] { return t.rowText(24) == times("▒", 80); })) << t.screenDump();
   EXPECT_EQ(t.text(1, 1, 14), "≡ TABULON 2:5 ");
   for (int col = 1; col <= 14; ++col) EXPECT_EQ(t.cellColours(1, col), (CellColours{15, 4})) << col;
   // Highlight colours of the demo scheme "dkhse": 15 on 1, the hotkey letter in 4.

@@ -228,6 +228,15 @@ struct PtyTerminal::Impl {
   std::optional<ExitStatus> status;
 
   std::string output;   // everything the program wrote
+
+  // The programs send every flush between synchronized-output marks; a screen read
+  // between them is half drawn, and no terminal that knows the marks would show it.
+  bool insideSynchronizedUpdate() const {
+    const std::size_t begin = output.rfind("\x1b[?2026h");
+    if (begin == std::string::npos) return false;
+    const std::size_t end = output.rfind("\x1b[?2026l");
+    return end == std::string::npos || end < begin;
+  }
   std::string toChild;  // keys and emulator answers not yet written
 
   CursorVisibility cursorVisibility;
@@ -487,7 +496,13 @@ bool PtyTerminal::pump(std::chrono::milliseconds timeout) { return impl_->pump(t
 bool PtyTerminal::waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   const auto deadline = Clock::now() + timeout;
   for (;;) {
-    if (done()) return true;
+    if (done()) {
+      if (!impl_->insideSynchronizedUpdate()) return true;
+      const auto left = remaining(deadline);
+      if (left <= 0ms) return true;
+      impl_->pump(left);
+      continue;
+    }
     // Once the program has ended and its last bytes are in, nothing will change.
     if (impl_->status && !impl_->pump(0ms)) return done();
     const auto left = remaining(deadline);
