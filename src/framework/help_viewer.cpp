@@ -166,10 +166,8 @@ class Viewer {
 
   Key readKey() {
     for (;;) {
-      Key key = ctx_.p.keyboard.poll();
-      mousePoll(ctx_);
-      if (ctx_.mouse.rightEsc) key = keys::kEsc;
-      else if (ctx_.mouse.clicked) key = clickedKey();
+      Key key = pollKeyAndMouse(ctx_);
+      if (ctx_.mouse.clicked) key = clickedKey();
       if (!isNoKey(key)) return key;
       waitForAnyInput(ctx_);
     }

@@ -89,6 +89,13 @@ void mousePoll(Context& ctx) {
   }
 }
 
+Key pollKeyAndMouse(Context& ctx) {
+  Key key = ctx.p.keyboard.poll();
+  ctx.currentKey = key;
+  mousePoll(ctx);
+  return ctx.mouse.rightEsc ? keys::kEsc : key;
+}
+
 bool afterHelpDiscards(Context& ctx, const Key& key) {
   if (ctx.afterHelp.marker != kHilfe) return false;
   if (key != keys::kEsc) ctx.afterHelp.marker.clear();
@@ -106,11 +113,8 @@ void waitForAnyInput(Context& ctx) {
 Key standardKeyRead(Context& ctx, const std::function<Key(Context&)>& mapClick, bool clearHilfe) {
   for (;;) {
     if (clearHilfe && ctx.currentKey == kHilfe) ctx.currentKey.clear();
-    Key key = ctx.p.keyboard.poll();
-    ctx.currentKey = key;
-    mousePoll(ctx);
-    if (ctx.mouse.rightEsc) key = keys::kEsc;
-    else if (ctx.mouse.clicked && mapClick) key = mapClick(ctx);
+    Key key = pollKeyAndMouse(ctx);
+    if (ctx.mouse.clicked && mapClick) key = mapClick(ctx);
     if (key == keys::kAltH) {
       storeBackgroundPicture(ctx);
       key.clear();
@@ -173,10 +177,8 @@ void numericEntry(Context& ctx, NumericEntryRequest& req) {
   int p = 1;
   for (;;) {
     if (p < L) con.setCell(req.row, req.col + p - 1, {'_', makeAttr(31, 1)});
-    Key key = ctx.p.keyboard.poll();
-    mousePoll(ctx);
+    Key key = pollKeyAndMouse(ctx);
     if (ctx.mouse.clicked) key = keys::kEnter;
-    if (ctx.mouse.rightEsc) key = keys::kEsc;
     if (isNoKey(key)) {
       waitForAnyInput(ctx);
       continue;

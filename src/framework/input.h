@@ -18,6 +18,11 @@ void setPointerTarget(Context& ctx, int row, int col);
 // right button also sets ctx.currentKey to Esc.
 void mousePoll(Context& ctx);
 
+// The step every key loop starts its pass with: the key typed (empty when none waits)
+// in ctx.currentKey, then the mouse into ctx.mouse. Returns the key, or Esc for a
+// right click that stands for Esc. What a left click means is the loop's own rule.
+Key pollKeyAndMouse(Context& ctx);
+
 // True when the loop must discard `key` (an Esc that closed the help viewer).
 bool afterHelpDiscards(Context& ctx, const Key& key);
 

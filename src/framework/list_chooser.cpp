@@ -54,12 +54,8 @@ int chooseFromList(Context& ctx, ListChooserRequest& req) {
     // So that the pointer stands on the selected entry.
     if (pointerWanted) pointerOn(ctx);
     pointerWanted = false;
-    Key key = ctx.p.keyboard.poll();
-    ctx.currentKey = key;
-    mousePoll(ctx);
-    if (ctx.mouse.rightEsc) {
-      key = keys::kEsc;
-    } else if (ctx.mouse.clicked) {
+    Key key = pollKeyAndMouse(ctx);
+    if (ctx.mouse.clicked) {
       // A click on an entry selects it and confirms it like Enter.
       if (const int e = entryAt(req, ctx.mouse.row, ctx.mouse.col)) {
         req.selected = e;

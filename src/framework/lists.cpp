@@ -71,10 +71,7 @@ void pickList(Context& ctx, PickListRequest& req) {
   const int count = static_cast<int>(req.entries.size());
   for (;;) {
     if (!ctx.mouse.visible) pointerOn(ctx);
-    Key key = ctx.p.keyboard.poll();
-    ctx.currentKey = key;
-    mousePoll(ctx);
-    if (ctx.mouse.rightEsc) key = keys::kEsc;
+    Key key = pollKeyAndMouse(ctx);
     if (ctx.mouse.clicked) {
       const int r = ctx.mouse.row, c = ctx.mouse.col;
       if (r >= 5 && r <= 18 && c >= 11 && c <= 28) {

@@ -63,12 +63,8 @@ std::optional<Key> readMenuKey(Context& ctx, MenuRequest& req,
   for (;;) {
     // Before the poll, so that an F1 met by this very poll opens the right topic.
     followHelp(ctx, req);
-    Key key = ctx.p.keyboard.poll();
-    ctx.currentKey = key;
-    mousePoll(ctx);
-    if (ctx.mouse.rightEsc) {
-      key = keys::kEsc;
-    } else if (ctx.mouse.clicked) {
+    Key key = pollKeyAndMouse(ctx);
+    if (ctx.mouse.clicked) {
       if (auto hit = itemAt(ctx.mouse.row, ctx.mouse.col)) {
         key = *hit;
       } else if (req.outsideClickCloses) {

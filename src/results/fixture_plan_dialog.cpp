@@ -163,12 +163,8 @@ OutputExit fixturePlanOutput(ResultsModule& m) {
   PlanDialog d;
   for (;;) {
     if (!ctx.mouse.visible) pointerOn(ctx);
-    Key key = ctx.p.keyboard.poll();
-    ctx.currentKey = key;
-    mousePoll(ctx);
-    if (ctx.mouse.rightEsc) {
-      key = keys::kEsc;
-    } else if (ctx.mouse.clicked) {
+    Key key = pollKeyAndMouse(ctx);
+    if (ctx.mouse.clicked) {
       const int row = ctx.mouse.row, col = ctx.mouse.col;
       if (row != 20) {
         pointerHide(ctx);
