@@ -1,5 +1,6 @@
 // A private copy of the build's demo working directory for the end-to-end tests, the
-// way from TABULON's title screen to its main menu, and small helpers they share.
+// way from TABULON's start to its main menu and on to R's season list, the way out,
+// and small helpers they share.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "pty_terminal.h"
 
@@ -68,13 +71,26 @@ inline void toMainMenu(PtyTerminal& t, std::string_view key = " ") {
   ASSERT_TRUE(t.waitForText(1, 30, "[ERGEBNISSE]")) << t.screenDump();
 }
 
-// TABULON in `dir` on `today` (YYYY-MM-DD), its main menu, then Alt+A, until R shows
-// its season list.
-inline void toSeasonList(PtyTerminal& t, const DemoDir& dir, const char* today) {
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// TABULON started in `dir` on `today` (YYYY-MM-DD), `env` going to the programs on top
+// of that, until its main menu. `before` receives the terminal settings as TABULON
+// found them.
+inline void startAtMainMenu(PtyTerminal& t, const DemoDir& dir, const char* today, Environment env = {},
+                            termios* before = nullptr) {
   PtyTerminal::Options o = dir.options();
-  o.env = {{"TABULON_TODAY", today}};
-  t.start(binPath("TABULON"), o);
+  o.env = std::move(env);
+  o.env.emplace_back("TABULON_TODAY", today);
+  const termios found = t.start(binPath("TABULON"), o);
+  if (before) *before = found;
   toMainMenu(t);
+}
+
+// TABULON in `dir` on `today`, its main menu, then Alt+A, until R shows its season
+// list.
+inline void toSeasonList(PtyTerminal& t, const DemoDir& dir, const char* today) {
+  startAtMainMenu(t, dir, today);
+  if (::testing::Test::HasFatalFailure()) return;
   t.send(keys::alt('a'));
   ASSERT_TRUE(t.waitForText(5, 8, " ERGEBNISSE AUSGEBEN ")) << t.screenDump();
   // The sixteen demo seasons: 2010 to 2024 in the first column, 2025 in the second.
@@ -82,6 +98,22 @@ inline void toSeasonList(PtyTerminal& t, const DemoDir& dir, const char* today) 
   EXPECT_EQ(t.text(19, 32, 12), "LIGA2024.BL1");
   EXPECT_EQ(t.text(5, 45, 12), "LIGA2025.BL1");
   EXPECT_EQ(t.text(1, 19, 21), " ERGEBNISSE AUSGEBEN ");
+}
+
+// TABULON's main menu back on ERGEBNISSE; Alt+X ends TABULON.
+inline void quitFromErgebnisse(PtyTerminal& t) {
+  ASSERT_TRUE(t.waitForText(1, 30, "[ERGEBNISSE]")) << t.screenDump();
+  t.send(keys::AltX);
+  ASSERT_TRUE(t.waitExit());
+}
+
+// The program ends with exit code `code` and leaves the terminal settings as it found
+// them (`before`).
+inline void expectEnd(PtyTerminal& t, const termios& before, int code) {
+  const auto status = t.waitExit();
+  ASSERT_TRUE(status) << t.screenDump();
+  EXPECT_EQ(*status, ExitStatus::exitCode(code));
+  EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
 }
 
 }  // namespace tabulon::e2e

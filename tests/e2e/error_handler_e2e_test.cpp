@@ -89,10 +89,7 @@ TEST(E2eErrorHandler, AModuleThatCannotHandBackEndsWithAStatusAndOneLineOnStanda
   ASSERT_TRUE(t.waitFor([&] { return messageShown(t); })) << t.screenDump();
   EXPECT_NE(t.screenDump().find("DATEI NICHT GEFUNDEN !!"), std::string::npos) << t.screenDump();
   t.send(" ");
-  const auto status = t.waitExit();
-  ASSERT_TRUE(status) << t.screenDump();
-  EXPECT_EQ(*status, ExitStatus::exitCode(1));
-  EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+  expectEnd(t, before, 1);
   // Said once, after the terminal was given back, so it stays readable in the shell.
   const std::string line = "R: kann nicht zu TABULON zurückkehren (FEHLER NR. 53)\r\n";
   const std::string& out = t.output();

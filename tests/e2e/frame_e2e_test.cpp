@@ -172,10 +172,7 @@ TEST(E2eFrame, ProgramSwitchHandsOverEveryFieldAndTheScreen) {
   ASSERT_TRUE(t.waitFor([&] { return slurp(out + ".received").size() >= sent.size(); }));
   EXPECT_EQ(slurp(out + ".received"), sent);
   t.send("x");
-  auto status = t.waitExit();
-  ASSERT_TRUE(status);
-  EXPECT_EQ(*status, ExitStatus::exitCode(0));
-  EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+  expectEnd(t, before, 0);
 }
 
 // A signal in the middle of a switch waits until the next program can take it: the
@@ -263,10 +260,7 @@ TEST(E2eFrame, SwitchToAMissingProgramIsError53InTheSwitchingProgram) {
   ASSERT_TRUE(t.waitForScreenText("DATEI NICHT GEFUNDEN !!")) << t.screenDump();
   EXPECT_NE(t.rowText(13).find("FEHLER NR.  53"), std::string::npos) << t.screenDump();
   t.send("x");
-  auto status = t.waitExit();
-  ASSERT_TRUE(status);
-  EXPECT_EQ(*status, ExitStatus::exitCode(3));
-  EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+  expectEnd(t, before, 3);
 }
 
 TEST(E2eFrame, HelpVersionAndRefusalWithoutATerminal) {

@@ -138,10 +138,7 @@ TEST(E2eLauncher, AltXClearsTheScreenAndGivesTheTerminalBack) {
   toMainMenu(t);
   if (HasFatalFailure()) return;
   t.send(keys::AltX);
-  auto status = t.waitExit();
-  ASSERT_TRUE(status) << t.screenDump();
-  EXPECT_EQ(*status, ExitStatus::exitCode(0));
-  EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+  expectEnd(t, before, 0);
   EXPECT_TRUE(t.cursorVisible());
   EXPECT_FALSE(t.altScreen());
   // The last screen before the terminal left the program's screen: replay the
@@ -226,10 +223,7 @@ TEST(E2eLauncher, AWriteBeyondTheFileSizeLimitIsTheDiskFullError) {
   t.send(" ");
   ASSERT_TRUE(t.waitFor([&] { return t.screenDump().find("FEHLER") == std::string::npos; })) << t.screenDump();
   t.send(keys::AltX);
-  auto status = t.waitExit();
-  ASSERT_TRUE(status) << t.screenDump();
-  EXPECT_EQ(*status, ExitStatus::exitCode(0));
-  EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+  expectEnd(t, before, 0);
   EXPECT_EQ(strayFiles(dir.path, kDemoFiles), std::vector<std::string>{});
 }
 
@@ -270,10 +264,7 @@ TEST(E2eLauncher, AWorkingDirectoryRemovedMeanwhileEndsRWithTheTerminalBack) {
   if (HasFatalFailure()) return;
   fs::remove_all(dir.path);
   t.send(keys::alt('a'));
-  auto status = t.waitExit();
-  ASSERT_TRUE(status) << t.screenDump();
-  EXPECT_EQ(*status, ExitStatus::exitCode(1));
-  EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+  expectEnd(t, before, 1);
   EXPECT_TRUE(t.cursorVisible());
   EXPECT_FALSE(t.altScreen());
   EXPECT_NE(t.output().find("R: das Arbeitsverzeichnis ist nicht mehr erreichbar"), std::string::npos);
@@ -305,9 +296,7 @@ TEST(E2eLauncher, ASecondStartInTheSameWorkingDirectoryIsRefused) {
   ASSERT_TRUE(first.waitForText(5, 8, " ERGEBNISSE AUSGEBEN ")) << first.screenDump();
   refused("TABULON");
   first.send(keys::Esc);
-  ASSERT_TRUE(first.waitForText(1, 30, "[ERGEBNISSE]")) << first.screenDump();
-  first.send(keys::AltX);
-  ASSERT_TRUE(first.waitExit());
+  quitFromErgebnisse(first);
 
   PtyTerminal again;
   again.start(binPath("TABULON"), dir.options());

@@ -9,6 +9,7 @@
 
 #include "demo_dir.h"
 #include "pty_terminal.h"
+#include "r_session.h"
 
 namespace tabulon::e2e {
 namespace {
@@ -53,13 +54,6 @@ void makeDortmundTheFavourite(const DemoDir& dir) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// R with the 2023-24 season loaded, at its output menu.
-void toOutputMenu(PtyTerminal& t, const DemoDir& dir) {
-  toSeasonList(t, dir, "2024-03-15");
-  t.send(keys::Enter);
-  ASSERT_TRUE(t.waitForText(8, 39, " Ergebnis-Matrix ")) << t.screenDump();
-}
-
 const std::string kLeverkusen = "Bayer 04 Leverkusen";
 
 // Output menu → " Mannschaften " → a click on Leverkusen → the view of `viewKey`.
@@ -90,7 +84,8 @@ TEST(E2eOutputFunctions, TeamResultsInEachViewWithBalanceAndPrint) {
   makeDortmundTheFavourite(dir);
   fs::remove(dir.path / "DRUCKER.PRN");
   PtyTerminal t;
-  toOutputMenu(t, dir);
+  toSeasonList(t, dir, "2024-03-15");
+  enterOutputMenu(t);
 
   // All matches: 34 lines in a window of 17, Leverkusen in white, Dortmund in its colours.
   openLeverkusen(t, "g");
@@ -157,10 +152,7 @@ TEST(E2eOutputFunctions, TeamResultsInEachViewWithBalanceAndPrint) {
 
   t.send("m");
   ASSERT_TRUE(t.waitForText(8, 39, " Ergebnis-Matrix ")) << t.screenDump();
-  t.send("b");
-  ASSERT_TRUE(t.waitForText(1, 30, "[ERGEBNISSE]")) << t.screenDump();
-  t.send(keys::AltX);
-  ASSERT_TRUE(t.waitExit());
+  leaveFromOutputMenu(t);
 }
 
 std::string heading(const PtyTerminal& t) { return t.text(5, 28, 27); }
@@ -170,7 +162,8 @@ TEST(E2eOutputFunctions, MatchDaysByNumberAndByDateStepsStatisticsAndPrints) {
   ASSERT_DEMO(dir);
   fs::remove(dir.path / "DRUCKER.PRN");
   PtyTerminal t;
-  toOutputMenu(t, dir);
+  toSeasonList(t, dir, "2024-03-15");
+  enterOutputMenu(t);
 
   t.send("t");
   ASSERT_TRUE(t.waitForText(14, 50, " Auswahl nach Nr.   ")) << t.screenDump();
@@ -254,9 +247,7 @@ TEST(E2eOutputFunctions, MatchDaysByNumberAndByDateStepsStatisticsAndPrints) {
   t.send("n");
   ASSERT_TRUE(t.waitForText(5, 32, "  1. SpTg ")) << t.screenDump();
   t.send(keys::Esc);
-  ASSERT_TRUE(t.waitForText(1, 30, "[ERGEBNISSE]")) << t.screenDump();
-  t.send(keys::AltX);
-  ASSERT_TRUE(t.waitExit());
+  quitFromErgebnisse(t);
 }
 
 }  // namespace

@@ -3,28 +3,42 @@
 // file DRUCKER.PRN and into PLAN2023.BL1, set by mouse clicks, and the range entry.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "demo_dir.h"
 #include "pty_terminal.h"
+#include "r_session.h"
 
 namespace tabulon::e2e {
 namespace {
 
-// TABULON, Alt+A, Enter on the preselected season: R's output menu.
-void toOutputMenu(PtyTerminal& t, const DemoDir& dir, const char* today) {
-  // Whatever a demo run printed or exported before is not this test's.
+// R's output menu on 15 March 2024, the 2023-24 season loaded. Whatever a demo run
+// printed or exported before is not this test's.
+void toOutputMenu2023(PtyTerminal& t, const DemoDir& dir) {
   std::filesystem::remove(dir.path / "DRUCKER.PRN");
   std::filesystem::remove(dir.path / "PLAN2023.BL1");
-  PtyTerminal::Options o = dir.options();
-  o.env = {{"TABULON_TODAY", today}};
-  t.start(binPath("TABULON"), o);
-  toMainMenu(t);
-  t.send(keys::alt('a'));
-  ASSERT_TRUE(t.waitForText(5, 32, "LIGA2010.BL1")) << t.screenDump();
+  toSeasonList(t, dir, "2024-03-15");
+  if (::testing::Test::HasFatalFailure()) return;
+  enterOutputMenu(t);
+}
+
+// ... and " Spielplan ": the dialog SPIELPLAN AUSGEBEN.
+void toPlanDialog(PtyTerminal& t, const DemoDir& dir) {
+  toOutputMenu2023(t, dir);
+  if (::testing::Test::HasFatalFailure()) return;
+  t.send("s");
+  ASSERT_TRUE(t.waitForText(4, 31, " SPIELPLAN AUSGEBEN ")) << t.screenDump();
+}
+
+// " Start " in the dialog with the printer chosen: near letter quality, no page feed.
+void printPlan(PtyTerminal& t) {
+  t.send("s");
+  ASSERT_TRUE(t.waitForText(9, 28, "Schriftqualität Near Letter")) << t.screenDump();
   t.send(keys::Enter);
-  ASSERT_TRUE(t.waitForText(8, 39, " Ergebnis-Matrix ")) << t.screenDump();
+  ASSERT_TRUE(t.waitForText(13, 28, "Seitenvorschub")) << t.screenDump();
+  t.send("k");
 }
 
 std::string repeat(std::string_view s, int n) {
@@ -33,30 +47,11 @@ std::string repeat(std::string_view s, int n) {
   return out;
 }
 
-std::string readFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-int count(const std::string& hay, const std::string& needle) {
-  int n = 0;
-  for (std::size_t at = hay.find(needle); at != std::string::npos; at = hay.find(needle, at + 1)) ++n;
-  return n;
-}
-
-// Leaves R and TABULON.
-void leave(PtyTerminal& t) {
-  t.send("b");
-  ASSERT_TRUE(t.waitForText(1, 30, "[ERGEBNISSE]")) << t.screenDump();
-  t.send(keys::AltX);
-  ASSERT_TRUE(t.waitExit());
-}
-
 TEST(E2ePairing, HomeThenGuestShowsMatchDayDateAndResultBothWaysRound) {
   DemoDir dir;
   ASSERT_DEMO(dir);
   PtyTerminal t;
-  toOutputMenu(t, dir, "2024-03-15");
+  toOutputMenu2023(t, dir);
   t.send("p");
   ASSERT_TRUE(t.waitForText(5, 9, "1. FC Heidenheim    ")) << t.screenDump();
   EXPECT_EQ(t.text(8, 33, 15), "SAISON 2023.BL1");
@@ -77,21 +72,15 @@ TEST(E2ePairing, HomeThenGuestShowsMatchDayDateAndResultBothWaysRound) {
   EXPECT_EQ(t.text(14, 48, 13), "  0 │ : │  0 ");
   t.send("b");
   ASSERT_TRUE(t.waitForText(8, 39, " Ergebnis-Matrix ")) << t.screenDump();
-  leave(t);
+  leaveFromOutputMenu(t);
 }
 
 TEST(E2ePairing, APairingWithoutAResultShowsTheMessageAndStillTheMatchDay) {
   DemoDir dir;
   ASSERT_DEMO(dir);
   PtyTerminal t;
-  PtyTerminal::Options o = dir.options();
-  o.env = {{"TABULON_TODAY", "2026-01-10"}};
-  t.start(binPath("TABULON"), o);
-  toMainMenu(t);
-  t.send(keys::alt('a'));
-  ASSERT_TRUE(t.waitForText(5, 45, "LIGA2025.BL1")) << t.screenDump();
-  t.send(keys::Enter);
-  ASSERT_TRUE(t.waitForText(8, 39, " Ergebnis-Matrix ")) << t.screenDump();
+  toSeasonList(t, dir, "2026-01-10");  // 2025-26 preselected
+  enterOutputMenu(t);
   t.send("p");
   ASSERT_TRUE(t.waitForText(5, 9, "1. FC Heidenheim    ")) << t.screenDump();
   t.send(keys::Enter);  // 1. FC Heidenheim at home ...
@@ -106,32 +95,26 @@ TEST(E2ePairing, APairingWithoutAResultShowsTheMessageAndStillTheMatchDay) {
   EXPECT_EQ(t.text(14, 32, 18), "                  ");
   t.send(keys::Esc);
   ASSERT_TRUE(t.waitForText(8, 39, " Ergebnis-Matrix ")) << t.screenDump();
-  leave(t);
+  leaveFromOutputMenu(t);
 }
 
 TEST(E2ePlan, SAtOncePrintsTheFirstHalfWithLongNamesIntoThePrinterFile) {
   DemoDir dir;
   ASSERT_DEMO(dir);
   PtyTerminal t;
-  toOutputMenu(t, dir, "2024-03-15");
-  t.send("s");
-  ASSERT_TRUE(t.waitForText(4, 31, " SPIELPLAN AUSGEBEN ")) << t.screenDump();
+  toPlanDialog(t, dir);
   EXPECT_EQ(t.text(5, 31, 20), "  SAISON 2023/2024  ");
   EXPECT_EQ(t.text(17, 27, 23), "[ ] Datei: PLAN2023.BL1");
   t.send("S");  // upper case does nothing
-  t.send("s");
-  ASSERT_TRUE(t.waitForText(9, 28, "Schriftqualität Near Letter")) << t.screenDump();
-  t.send(keys::Enter);
-  ASSERT_TRUE(t.waitForText(13, 28, "Seitenvorschub")) << t.screenDump();
-  t.send("k");
+  printPlan(t);
   ASSERT_TRUE(t.waitForText(13, 27, "[X] Lange Mannschaftsnamen")) << t.screenDump();
 
-  const std::string printed = readFile(dir.path / "DRUCKER.PRN");
+  const std::string printed = slurp(dir.path / "DRUCKER.PRN");
   // The start sequence, near letter quality, then the plan from column 8.
   const std::string head = "\x1b@\x1b\x32\x1bx1\r\n       1. FU\xE1" "BALL-BUNDESLIGA\r\n       SAISON 2023/2024\r\n\r\n";
   EXPECT_EQ(printed.substr(0, head.size()), head);
-  EXPECT_EQ(count(printed, std::string(50, '\xCD')), 17);
-  EXPECT_EQ(count(printed, ". Spieltag am "), 17);
+  EXPECT_EQ(occurrences(printed, std::string(50, '\xCD')), 17);
+  EXPECT_EQ(occurrences(printed, ". Spieltag am "), 17);
   EXPECT_NE(printed.find("\r\n       17. Spieltag am "), std::string::npos);
   EXPECT_EQ(printed.find("18. Spieltag"), std::string::npos);
   EXPECT_NE(printed.find("\r\n        1. Spieltag am 18.08.2023\r\n       " + std::string(26, '\xC4') +
@@ -141,16 +124,14 @@ TEST(E2ePlan, SAtOncePrintsTheFirstHalfWithLongNamesIntoThePrinterFile) {
   EXPECT_FALSE(std::filesystem::exists(dir.path / "PLAN2023.BL1"));
   t.send("m");
   ASSERT_TRUE(t.waitForText(8, 39, " Ergebnis-Matrix ")) << t.screenDump();
-  leave(t);
+  leaveFromOutputMenu(t);
 }
 
 TEST(E2ePlan, ClicksChooseTheWholeSeasonShortNamesSeparatorLinesAndThePlanFile) {
   DemoDir dir;
   ASSERT_DEMO(dir);
   PtyTerminal t;
-  toOutputMenu(t, dir, "2024-03-15");
-  t.send("s");
-  ASSERT_TRUE(t.waitForText(4, 31, " SPIELPLAN AUSGEBEN ")) << t.screenDump();
+  toPlanDialog(t, dir);
   for (int r : {7, 12, 14, 17}) t.send(keys::mouseClick(r, 28));
   ASSERT_TRUE(t.waitForText(17, 27, "[X] Datei")) << t.screenDump();
   EXPECT_EQ(t.text(7, 27, 3) + t.text(8, 27, 3) + t.text(12, 27, 3) + t.text(13, 27, 3) + t.text(14, 27, 3) +
@@ -161,11 +142,11 @@ TEST(E2ePlan, ClicksChooseTheWholeSeasonShortNamesSeparatorLinesAndThePlanFile) 
   EXPECT_EQ(t.text(13, 28, 26), "Der Spielplan wurde in der");
   EXPECT_EQ(t.text(15, 28, 22), "gespeichert. Taste ...");
 
-  const std::string plan = readFile(dir.path / "PLAN2023.BL1");
+  const std::string plan = slurp(dir.path / "PLAN2023.BL1");
   const std::string head = "       1. FU\xE1" "BALL-BUNDESLIGA\r\n       SAISON 2023/2024\r\n\r\n";
   EXPECT_EQ(plan.substr(0, head.size()), head);
-  EXPECT_EQ(count(plan, ". Spieltag am "), 34);
-  EXPECT_EQ(count(plan, "       " + std::string(50, '\xC4') + "\r\n"), 34 * 9);
+  EXPECT_EQ(occurrences(plan, ". Spieltag am "), 34);
+  EXPECT_EQ(occurrences(plan, "       " + std::string(50, '\xC4') + "\r\n"), 34 * 9);
   // Short labels hold their blanks as code 255.
   EXPECT_NE(plan.find("\r\n       SVW\xFF\xFF - FCB\xFF\xFF  0:4\r\n       " + std::string(50, '\xC4') + "\r\n"),
             std::string::npos);
@@ -176,16 +157,14 @@ TEST(E2ePlan, ClicksChooseTheWholeSeasonShortNamesSeparatorLinesAndThePlanFile) 
   ASSERT_TRUE(t.waitForText(14, 27, "[X] Trennlinien")) << t.screenDump();
   t.send(keys::Esc);
   ASSERT_TRUE(t.waitForText(8, 39, " Ergebnis-Matrix ")) << t.screenDump();
-  leave(t);
+  leaveFromOutputMenu(t);
 }
 
 TEST(E2ePlan, TheRangeEntryRefusesFortyExchangesThirtyAndTwelveAndCancelLeavesNoRange) {
   DemoDir dir;
   ASSERT_DEMO(dir);
   PtyTerminal t;
-  toOutputMenu(t, dir, "2024-03-15");
-  t.send("s");
-  ASSERT_TRUE(t.waitForText(4, 31, " SPIELPLAN AUSGEBEN ")) << t.screenDump();
+  toPlanDialog(t, dir);
   t.send(keys::mouseClick(10, 28));
   ASSERT_TRUE(t.waitForText(10, 40, "_")) << t.screenDump();
   EXPECT_EQ(t.text(10, 27, 3), "[X]");
@@ -202,15 +181,11 @@ TEST(E2ePlan, TheRangeEntryRefusesFortyExchangesThirtyAndTwelveAndCancelLeavesNo
   t.send("12");
   t.send(keys::Enter);
   ASSERT_TRUE(t.waitForText(10, 27, "[X] Spieltag 30  bis 12  ")) << t.screenDump();
-  t.send("s");
-  ASSERT_TRUE(t.waitForText(9, 28, "Schriftqualität Near Letter")) << t.screenDump();
-  t.send(keys::Enter);
-  ASSERT_TRUE(t.waitForText(13, 28, "Seitenvorschub")) << t.screenDump();
-  t.send("k");
+  printPlan(t);
   ASSERT_TRUE(t.waitForText(4, 31, " SPIELPLAN AUSGEBEN ")) << t.screenDump();
   ASSERT_TRUE(t.waitFor([&] { return !t.text(13, 28, 14).starts_with("Seitenvorschub"); })) << t.screenDump();
-  const std::string printed = readFile(dir.path / "DRUCKER.PRN");
-  EXPECT_EQ(count(printed, ". Spieltag am "), 19);
+  const std::string printed = slurp(dir.path / "DRUCKER.PRN");
+  EXPECT_EQ(occurrences(printed, ". Spieltag am "), 19);
   EXPECT_NE(printed.find("\r\n       12. Spieltag am "), std::string::npos);
   EXPECT_NE(printed.find("\r\n       30. Spieltag am "), std::string::npos);
   EXPECT_EQ(printed.find("11. Spieltag"), std::string::npos);
@@ -228,7 +203,7 @@ TEST(E2ePlan, TheRangeEntryRefusesFortyExchangesThirtyAndTwelveAndCancelLeavesNo
   ASSERT_TRUE(t.waitFor([&] { return t.rowText(13).find("Es wurden") == std::string::npos; })) << t.screenDump();
   t.send("m");
   ASSERT_TRUE(t.waitForText(8, 39, " Ergebnis-Matrix ")) << t.screenDump();
-  leave(t);
+  leaveFromOutputMenu(t);
 }
 
 }  // namespace

@@ -153,10 +153,7 @@ TEST(E2ePrinting, ADamagedControlFileShowsRow25AndRGoesBackToTabulonWithTheTermi
   ASSERT_TRUE(t.waitForText(1, 30, "[ERGEBNISSE]")) << t.screenDump();
   EXPECT_EQ(t.text(1, 1, 14), "≡ TABULON 2:5 ");
   t.send(keys::AltX);
-  const auto status = t.waitExit();
-  ASSERT_TRUE(status) << t.screenDump();
-  EXPECT_EQ(*status, ExitStatus::exitCode(0));
-  EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+  expectEnd(t, before, 0);
   EXPECT_TRUE(t.cursorVisible());
   EXPECT_EQ(t.mouseMode(), 0);
 }

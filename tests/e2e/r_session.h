@@ -1,5 +1,6 @@
 // R on a real terminal for the output-function tests: TABULON started in a private
-// copy of the demo directory, Alt+A, a season loaded, R's output menu on screen.
+// copy of the demo directory, Alt+A, a season loaded, R's output menu on screen; and
+// the way out again.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -13,23 +14,29 @@
 
 namespace tabulon::e2e {
 
+// Enter in R's season list loads the preselected season: R's output menu.
+inline void enterOutputMenu(PtyTerminal& t) {
+  t.send(keys::Enter);
+  ASSERT_TRUE(t.waitForText(8, 39, " Ergebnis-Matrix ")) << t.screenDump();
+}
+
 // `today` picks the preselected season (its starting year); `env` goes to the
 // programs on top of that. `before` receives the terminal settings as TABULON found
 // them.
-inline void toOutputMenu(PtyTerminal& t, const DemoDir& dir, const char* today,
-                         std::vector<std::pair<std::string, std::string>> env = {}, termios* before = nullptr) {
-  PtyTerminal::Options o = dir.options();
-  o.env = std::move(env);
-  o.env.emplace_back("TABULON_TODAY", today);
-  const termios found = t.start(binPath("TABULON"), o);
-  if (before) *before = found;
-  toMainMenu(t);
+inline void toOutputMenu(PtyTerminal& t, const DemoDir& dir, const char* today, Environment env = {},
+                         termios* before = nullptr) {
+  startAtMainMenu(t, dir, today, std::move(env), before);
   if (::testing::Test::HasFatalFailure()) return;
   t.send(keys::alt('a'));
   ASSERT_TRUE(t.waitForText(5, 8, " ERGEBNISSE AUSGEBEN ")) << t.screenDump();
   ASSERT_TRUE(t.waitForText(5, 32, "LIGA")) << t.screenDump();
-  t.send(keys::Enter);
-  ASSERT_TRUE(t.waitForText(8, 39, " Ergebnis-Matrix ")) << t.screenDump();
+  enterOutputMenu(t);
+}
+
+// " Beenden " in R's output menu, then Alt+X in TABULON's main menu.
+inline void leaveFromOutputMenu(PtyTerminal& t) {
+  t.send("b");
+  quitFromErgebnisse(t);
 }
 
 // From the output menu into the results matrix in the mode of `modeKey` ("n", "s",

@@ -32,11 +32,8 @@ TEST(E2eResults, EnterLoadsThePreselectedSeasonAndBeendenGoesBackToTabulon) {
 TEST(E2eResults, KeysTypedStraightAfterTheSwitchKeyReachTheNextProgram) {
   DemoDir dir;
   ASSERT_DEMO(dir);
-  PtyTerminal::Options o = dir.options();
-  o.env = {{"TABULON_TODAY", "2024-03-15"}};
   PtyTerminal t;
-  t.start(binPath("TABULON"), o);
-  toMainMenu(t);
+  startAtMainMenu(t, dir, "2024-03-15");
   if (HasFatalFailure()) return;
   t.send(keys::alt('a') + std::string(keys::Enter));
   ASSERT_TRUE(t.waitForText(8, 39, " Ergebnis-Matrix ")) << t.screenDump();
@@ -49,9 +46,7 @@ TEST(E2eResults, EscInTheSeasonListGoesBackToTabulon) {
   toSeasonList(t, dir, "2026-01-10");
   EXPECT_EQ(t.cellColours(5, 46), (CellColours{15, 1})) << t.screenDump();  // 2025-26 runs then
   t.send(keys::Esc);
-  ASSERT_TRUE(t.waitForText(1, 30, "[ERGEBNISSE]")) << t.screenDump();
-  t.send(keys::AltX);
-  ASSERT_TRUE(t.waitExit());
+  quitFromErgebnisse(t);
 }
 
 }  // namespace

@@ -25,10 +25,8 @@ TEST(E2eTable, AltTShowsThe2023TableStepsBackPrintsWritesAndHandsBackOnTabelle) 
   fs::remove(dir.path / "DRUCKER.PRN");
   fs::remove(dir.path / "TABL2023.BL1");
   PtyTerminal t;
-  PtyTerminal::Options o = dir.options();
-  o.env = {{"TABULON_TODAY", "2024-03-15"}};
-  const termios before = t.start(binPath("TABULON"), o);
-  toMainMenu(t);
+  termios before{};
+  startAtMainMenu(t, dir, "2024-03-15", {}, &before);
   t.send(keys::alt('t'));
   ASSERT_TRUE(t.waitForText(5, 8, " TABELLE AUSGEBEN ")) << t.screenDump();
   ASSERT_TRUE(t.waitForText(5, 32, "LIGA2010.BL1")) << t.screenDump();
@@ -84,20 +82,14 @@ TEST(E2eTable, AltTShowsThe2023TableStepsBackPrintsWritesAndHandsBackOnTabelle) 
   t.send("m");
   ASSERT_TRUE(t.waitForText(1, 43, "[TABELLE]")) << t.screenDump();
   t.send(keys::AltX);
-  const auto status = t.waitExit();
-  ASSERT_TRUE(status) << t.screenDump();
-  EXPECT_EQ(*status, ExitStatus::exitCode(0));
-  EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+  expectEnd(t, before, 0);
 }
 
 TEST(E2eTable, TabelleShowsThePartlyPlayed2025SeasonAndEscHandsBack) {
   DemoDir dir;
   ASSERT_DEMO(dir);
   PtyTerminal t;
-  PtyTerminal::Options o = dir.options();
-  o.env = {{"TABULON_TODAY", "2025-11-01"}};
-  t.start(binPath("TABULON"), o);
-  toMainMenu(t);
+  startAtMainMenu(t, dir, "2025-11-01");
   t.send("t");  // the menu TABELLE by its hotkey
   ASSERT_TRUE(t.waitForText(5, 8, " TABELLE AUSGEBEN ")) << t.screenDump();
   ASSERT_TRUE(t.waitForText(5, 45, "LIGA2025.BL1")) << t.screenDump();
@@ -118,10 +110,7 @@ TEST(E2eTable, TStartedByHandShowsTheStartGuard) {
   ASSERT_TRUE(t.waitForText(10, 30, " Kein Startfile !! ")) << t.screenDump();
   EXPECT_EQ(t.text(13, 30, 31), " Programmstart mit TABULON.EXE ");
   t.send("x");
-  const auto status = t.waitExit();
-  ASSERT_TRUE(status) << t.screenDump();
-  EXPECT_EQ(*status, ExitStatus::exitCode(0));
-  EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+  expectEnd(t, before, 0);
   EXPECT_FALSE(fs::exists(dir.path / "TABL2023.BL1"));
 }
 
