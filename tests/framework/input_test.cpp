@@ -249,9 +249,7 @@ TEST(Background, PlainPatternInTheNormalColoursRow25BlankOnBlack) {
   f.mem.console.fill(25, 1, 80, 'Z', 0x4F);
   backgroundRedraw(f.ctx);
   for (int r = 2; r <= 24; ++r) EXPECT_EQ(f.attrs(r, 1, 1) + f.attrs(r, 80, 80), "1a1a") << r;
-  std::string pattern;
-  for (int i = 0; i < 80; ++i) pattern += "▒";
-  EXPECT_EQ(f.row(24), pattern);
+  EXPECT_EQ(f.row(24), test::desktopRow());
   EXPECT_EQ(f.row(25), std::string(80, ' '));
   EXPECT_EQ(f.attrs(25, 1, 1) + f.attrs(25, 80, 80), "0a0a");
 }

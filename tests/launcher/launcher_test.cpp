@@ -238,9 +238,7 @@ TEST(LauncherStart, FilesThatAreNoFilesNeverBlockOrRunOn) {
       r.record();
       EXPECT_EQ(r.launch().status, 0);
       ASSERT_FALSE(r.seen.empty());
-      std::string pattern;
-      for (int col = 1; col <= kCols; ++col) pattern += "▒";
-      EXPECT_EQ(test::rowText(r.seen.front().screen, 12), pattern);
+      EXPECT_EQ(test::rowText(r.seen.front().screen, 12), test::desktopRow());
       EXPECT_FALSE(r.everShown("FEHLER"));
     }
     {

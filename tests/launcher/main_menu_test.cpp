@@ -14,12 +14,6 @@ namespace {
 constexpr const char* kNormal = "70";
 constexpr const char* kLit = "1f";
 
-std::string repeated(const std::string& attr, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += (i ? " " : "") + attr;
-  return s;
-}
-
 std::string times(const std::string& glyph, int n) {
   std::string s;
   for (int i = 0; i < n; ++i) s += glyph;
@@ -74,11 +68,11 @@ TEST(MainMenu, RedrawShowsProductMarkBarAndDesktop) {
   Menu m;
   EXPECT_FALSE(m.run());
   EXPECT_EQ(m.row(1, 1, 14), "≡ TABULON 2:5 ");
-  EXPECT_EQ(m.attrs(1, 1, 14), repeated("4f", 14));
+  EXPECT_EQ(m.attrs(1, 1, 14), test::sameAttrs("4f", 14));
   EXPECT_EQ(m.row(1, 15), "  SAISONDATEI  [ERGEBNISSE]  TABELLE   STATISTIK   KONFIG   EXTRA ");
   EXPECT_EQ(m.attrs(1, 30, 41), "1f 14 1f 1f 1f 1f 1f 1f 1f 1f 1f 1f");  // hotkey E over the highlight
   EXPECT_EQ(m.attrs(1, 53, 56), "70 70 70 74");                              // hotkey A of STATISTIK
-  for (int r : {2, 13, 24}) EXPECT_EQ(m.row(r), times("▒", 80)) << r;
+  for (int r : {2, 13, 24}) EXPECT_EQ(m.row(r), test::desktopRow()) << r;
   EXPECT_EQ(m.attrs(24, 1, 3), "70 70 70");
   EXPECT_EQ(m.row(25), std::string(80, ' '));
   EXPECT_EQ(m.attrs(25, 1, 2), "00 00");
@@ -274,7 +268,7 @@ TEST(Dispatch, EveryChoiceWritesItsTitleAndCodeAndSwitches) {
     if (c.title) {
       const std::string title = c.title;
       EXPECT_EQ(gridRow(s->cells, 1, 15), "    " + title + std::string(62 - title.size(), ' '));
-      EXPECT_EQ(gridAttrs(s->cells, 1, 15, 80), repeated(kNormal, 66));
+      EXPECT_EQ(gridAttrs(s->cells, 1, 15, 80), test::sameAttrs(kNormal, 66));
     } else {
       // Row 1 as the bar left it, and the EXTRA pop-up still on the screen.
       EXPECT_EQ(gridRow(s->cells, 1, 74, 80), "[EXTRA]");

@@ -10,6 +10,7 @@ namespace tabulon {
 namespace {
 
 namespace k = keys;
+using test::trimmed;
 
 // Sequence k of this control file is the one byte 'A' + k - 1: the first print job
 // starts with "AU" (start sequence), then "S" (near letter) and CR LF.
@@ -21,11 +22,6 @@ std::string controlFile() {
     f += line;
   }
   return f;
-}
-
-std::string trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
 }
 
 struct PlanFixture : test::RFixture {

@@ -10,13 +10,6 @@ namespace {
 using test::RFixture;
 namespace k = keys;
 
-// A row of the plain desktop pattern.
-std::string desktopRow() {
-  std::string row;
-  for (int i = 0; i < kCols; ++i) row += "▒";
-  return row;
-}
-
 struct LeaveCase {
   std::string what;
   std::function<void(MemoryPlatform&)> script;
@@ -48,7 +41,7 @@ TEST(ResultsProgram, LeavingRRedrawsTheDesktopAndSwitchesToTabulon) {
       Console shown;
       shown.setCells(s.cells);
       EXPECT_EQ(test::rowText(shown, 1, 19, 39), " ERGEBNISSE AUSGEBEN ") << c.what;
-      for (int r : {2, 8, 12, 24}) EXPECT_EQ(test::rowText(shown, r), desktopRow()) << c.what << " row " << r;
+      for (int r : {2, 8, 12, 24}) EXPECT_EQ(test::rowText(shown, r), test::desktopRow()) << c.what << " row " << r;
       EXPECT_EQ(test::rowAttrs(shown, 12, 40, 41), "17 17") << c.what;
     }
     EXPECT_TRUE(f.mem.scriptEmpty()) << c.what;
@@ -97,7 +90,7 @@ TEST(ResultsProgram, AnUnexpectedFailureShowsItsNumberAndReturnsToTabulon) {
     ASSERT_FALSE(seen.empty()) << c.what;
     EXPECT_EQ(seen.back(), c.message) << c.what;
     EXPECT_EQ(f.mem.beeps(), 2) << c.what;  // the handler's beep and the alert box's
-    EXPECT_EQ(f.row(13), desktopRow()) << c.what;  // the box is gone, the desktop redrawn
+    EXPECT_EQ(f.row(13), test::desktopRow()) << c.what;  // the box is gone, the desktop redrawn
   }
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 using test::SeasonText;
 namespace k = keys;
+using test::trimmed;
 
 // A round-robin season whose short names are 7 wide, as the team list needs.
 SeasonText pairingSeason(int teams) {
@@ -27,11 +28,6 @@ int matchDayOf(const SeasonText& t, int h, int g) {
       if (t.firstHalf[d][s] == g && t.firstHalf[d][s + 1] == h) return d + t.n;
     }
   return 0;
-}
-
-std::string trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
 }
 
 struct PairingFixture : test::RFixture {

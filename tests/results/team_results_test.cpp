@@ -30,12 +30,6 @@ struct TeamFixture : test::OutputFixture {
   std::string barItem(int col, int width) const { return row(23, col, col + width - 1); }
 };
 
-std::string repeated(const std::string& attr, int n) {
-  std::string out = attr;
-  for (int i = 1; i < n; ++i) out += " " + attr;
-  return out;
-}
-
 std::size_t glyphs(const std::string& utf8) {
   std::size_t n = 0;
   for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
@@ -131,7 +125,7 @@ TEST(TeamResults, TheFavouriteIsOverprintedUnlessItIsTheTeamShown) {
       if (at == std::string::npos) continue;
       ++found;
       const int col = 10 + static_cast<int>(at);
-      EXPECT_EQ(f.attrs(r, col, col + 19), repeated(c.favourite, 20)) << c.code << " row " << r;
+      EXPECT_EQ(f.attrs(r, col, col + 19), test::sameAttrs(c.favourite, 20)) << c.code << " row " << r;
     }
     EXPECT_GE(found, 1) << c.code;
   }

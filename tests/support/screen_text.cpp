@@ -30,4 +30,21 @@ std::string screenText(const Console& c) {
   return s;
 }
 
+std::string sameAttrs(const std::string& attr, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += (i ? " " : "") + attr;
+  return s;
+}
+
+std::string desktopRow() {
+  std::string s;
+  for (int col = 1; col <= kCols; ++col) s += "▒";
+  return s;
+}
+
+std::string trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
 }  // namespace tabulon::test

@@ -12,12 +12,6 @@ namespace {
 using test::TFixture;
 namespace k = keys;
 
-std::string desktopRow() {
-  std::string row;
-  for (int i = 0; i < kCols; ++i) row += "▒";
-  return row;
-}
-
 struct LeaveCase {
   std::string what;
   std::vector<Key> keys;
@@ -51,7 +45,7 @@ TEST(TableProgram, LeavingTRedrawsTheDesktopAndHandsBackWithTabelleHighlighted) 
       Console shown;
       shown.setCells(s.cells);
       EXPECT_EQ(test::rowText(shown, 1, 19, 36), " TABELLE AUSGEBEN ") << c.what;
-      for (int r : {2, 12, 24}) EXPECT_EQ(test::rowText(shown, r), desktopRow()) << c.what << " row " << r;
+      for (int r : {2, 12, 24}) EXPECT_EQ(test::rowText(shown, r), test::desktopRow()) << c.what << " row " << r;
     }
     EXPECT_TRUE(f.mem.scriptEmpty()) << c.what;
   }
@@ -124,7 +118,7 @@ TEST(TableProgram, AnUnexpectedFailureShowsItsNumberAndReturnsToTabulon) {
     EXPECT_EQ(s->program, "TABULON") << c.what;
     ASSERT_FALSE(seen.empty()) << c.what;
     EXPECT_EQ(seen.back(), c.message) << c.what;
-    EXPECT_EQ(f.row(13), desktopRow()) << c.what;
+    EXPECT_EQ(f.row(13), test::desktopRow()) << c.what;
     EXPECT_FALSE(f.ctx.printer.channel) << c.what;
   }
 }

@@ -30,12 +30,6 @@ struct TableFixture : TFixture {
   std::string barItem(int col, int width) const { return row(25, col, col + width - 1); }
 };
 
-std::string repeated(const std::string& attr, int n) {
-  std::string out = attr;
-  for (int i = 1; i < n; ++i) out += " " + attr;
-  return out;
-}
-
 TEST(TableScreen, ShowsTheTableAfterTheLastPlayedMatchDayWithTheFavouriteInItsColours) {
   TableFixture f(test::eighteenWithFavourite(), 2);
   EXPECT_FALSE(f.run());
@@ -49,7 +43,7 @@ TEST(TableScreen, ShowsTheTableAfterTheLastPlayedMatchDayWithTheFavouriteInItsCo
   for (int r = 5; r <= 22; ++r) {
     if (f.row(r, 16, 22) != "Team 5 ") continue;
     ++favourites;
-    EXPECT_EQ(f.attrs(r, 16, 35), repeated("4e", 20));
+    EXPECT_EQ(f.attrs(r, 16, 35), test::sameAttrs("4e", 20));
   }
   EXPECT_EQ(favourites, 1);
   EXPECT_EQ(f.barItem(4, 72), "[◄]  ►   POs1   End   Ansicht   DRuck   Datei   1-Farbig   Laden   Menü ");
