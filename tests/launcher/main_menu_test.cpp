@@ -47,14 +47,7 @@ struct Menu : test::Fixture {
   // Runs the menu loop until it switches (returned), or until the script runs dry
   // while the menu waits (nullopt; the screen is what the user sees then).
   std::optional<SwitchRequested> run() {
-    try {
-      menuLoop(ctx);
-      ADD_FAILURE() << "the menu loop ended the launcher";
-    } catch (const SwitchRequested& s) {
-      return s;
-    } catch (const ScriptExhausted&) {
-    }
-    return std::nullopt;
+    return test::runUntilSwitchOrWait("the menu loop", [this] { menuLoop(ctx); });
   }
   // The column where the highlighted title of row 1 starts, 0 when none is lit.
   int litTitle() const {

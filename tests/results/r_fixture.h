@@ -58,15 +58,7 @@ struct RFixture : Fixture {
 
   // Runs R. The switch it ends with, or nullopt when it waited for more input.
   std::optional<SwitchRequested> run() {
-    try {
-      runResultsModule(module);
-    } catch (const SwitchRequested& s) {
-      return s;
-    } catch (const ScriptExhausted&) {
-      return std::nullopt;
-    }
-    ADD_FAILURE() << "R ended without a switch";
-    return std::nullopt;
+    return runUntilSwitchOrWait("R", [this] { runResultsModule(module); });
   }
 
   // Entry number whose list cell carries the highlight, 0 when none does; `pitch` is

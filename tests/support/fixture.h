@@ -2,6 +2,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "framework/context.h"
@@ -22,6 +24,22 @@ inline HandoverBlock launcherBlock() {
   b.mouseButtons = 2;
   b.windowDepth = -1;
   return b;
+}
+
+// Runs `program` (`name` in a failure) on the in-memory platform: the switch it ends
+// with, or nullopt when it waited for more input than the script holds (the screen then
+// shows what the user waits at). A program that just ends fails the test.
+inline std::optional<SwitchRequested> runUntilSwitchOrWait(const std::string& name,
+                                                           const std::function<void()>& program) {
+  try {
+    program();
+  } catch (const SwitchRequested& s) {
+    return s;
+  } catch (const ScriptExhausted&) {
+    return std::nullopt;
+  }
+  ADD_FAILURE() << name << " ended without a switch";
+  return std::nullopt;
 }
 
 struct Fixture {

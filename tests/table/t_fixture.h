@@ -80,15 +80,7 @@ struct TFixture : RFixture {
 
   // Runs T. The switch it ends with, or nullopt when it waited for more input.
   std::optional<SwitchRequested> run() {
-    try {
-      runTableModule(table);
-    } catch (const SwitchRequested& s) {
-      return s;
-    } catch (const ScriptExhausted&) {
-      return std::nullopt;
-    }
-    ADD_FAILURE() << "T ended without a switch";
-    return std::nullopt;
+    return runUntilSwitchOrWait("T", [this] { runTableModule(table); });
   }
 };
 
