@@ -10,7 +10,6 @@ namespace tabulon {
 namespace {
 
 namespace k = keys;
-using test::trimmed;
 
 // Sequence k of this control file is the one byte 'A' + k - 1: the first print job
 // starts with "AU" (start sequence), then "S" (near letter) and CR LF.
@@ -57,26 +56,16 @@ struct PlanFixture : test::RFixture {
 
   // What the user waits at: "box <lines>", "quality", "feed", "dialog" or "menu".
   std::string seen() const {
-    for (const char* box : {"1e", "4f"})
-      if (attrs(12, 40, 40) == box && attrs(16, 40, 40) == box) {
-        int l = 40, r = 40;
-        while (attrs(13, l - 1, l - 1) == box) --l;
-        while (attrs(13, r + 1, r + 1) == box) ++r;
-        return "box " + trimmed(row(13, l + 1, r)) + "|" + trimmed(row(14, l + 1, r)) + "|" + trimmed(row(15, l + 1, r));
-      }
-    if (row(9, 27, 55) == " Schriftqualität Near Letter ") return "quality";
-    if (row(13, 27, 47) == " Seitenvorschub      ") return "feed";
+    if (std::string printing = printStartSeen(); !printing.empty()) return printing;
     if (outputMenuItem()) return "menu";  // drawn over the dialog
     if (row(4, 31, 50) == " SPIELPLAN AUSGEBEN ") return "dialog";
     return "?";
   }
   std::vector<std::string> trace() {
     std::vector<std::string> out;
-    mem.onInput = [&] {
-      std::string now = seen();
-      if (out.empty() || out.back() != now) out.push_back(now);
-    };
+    record(out, [this] { return seen(); });
     EXPECT_FALSE(run());
+    mem.onInput = {};
     return out;
   }
 };

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,11 +95,40 @@ struct RFixture : Fixture {
   }
   // Records seen() at every wait for input, repeats dropped. `also` runs first.
   void trace(std::vector<std::string>& out, std::function<void()> also = {}) {
-    mem.onInput = [this, &out, also] {
+    record(out, [this, also] {
       if (also) also();
-      std::string now = seen();
+      return seen();
+    });
+  }
+  // Records what `seenNow` tells at every wait for input, repeats dropped.
+  void record(std::vector<std::string>& out, std::function<std::string()> seenNow) {
+    mem.onInput = [&out, seenNow = std::move(seenNow)] {
+      std::string now = seenNow();
       if (out.empty() || out.back() != now) out.push_back(std::move(now));
     };
+  }
+
+  // The message box whose top edge stands on row `top` in one of the attributes
+  // `colours` (blue "1e" for a notice, red "4f" for an alert): "box " and its three
+  // lines without trailing blanks, joined by "|"; "" when there is no such box.
+  std::string boxSeen(int top = 12, std::initializer_list<const char*> colours = {"1e", "4f"}) const {
+    for (const char* box : colours)
+      if (attrs(top, 40, 40) == box && attrs(top + 4, 40, 40) == box) {
+        int l = 40, r = 40;
+        while (attrs(top + 1, l - 1, l - 1) == box) --l;
+        while (attrs(top + 1, r + 1, r + 1) == box) ++r;
+        return "box " + trimmed(row(top + 1, l + 1, r)) + "|" + trimmed(row(top + 2, l + 1, r)) + "|" +
+               trimmed(row(top + 3, l + 1, r));
+      }
+    return "";
+  }
+  // A print job's start as the user waits at it: a box (boxSeen), the question of the
+  // print quality ("quality") or of the page feed ("feed"); "" for none of them.
+  std::string printStartSeen() const {
+    if (std::string box = boxSeen(); !box.empty()) return box;
+    if (row(9, 27, 55) == " Schriftqualität Near Letter ") return "quality";
+    if (row(13, 27, 47) == " Seitenvorschub      ") return "feed";
+    return "";
   }
 };
 

@@ -52,12 +52,7 @@ struct PairingFixture : test::RFixture {
   // What the user waits at: "list <highlighted name>", "box <lines>", "popup <item>"
   // or "menu".
   std::string seen() const {
-    if (attrs(13, 40, 40) == "1e" && attrs(17, 40, 40) == "1e") {
-      int l = 40, r = 40;
-      while (attrs(14, l - 1, l - 1) == "1e") --l;
-      while (attrs(14, r + 1, r + 1) == "1e") ++r;
-      return "box " + trimmed(row(14, l + 1, r)) + "|" + trimmed(row(15, l + 1, r)) + "|" + trimmed(row(16, l + 1, r));
-    }
+    if (std::string box = boxSeen(13, {"1e"}); !box.empty()) return box;
     if (outputMenuItem()) return "menu";
     if (row(18, 45, 61) == " Weitere Ausgabe ") return std::string("popup ") + (attrs(18, 47, 47) == "30" ? "1" : "2");
     for (int r = 5; r <= 18; ++r)
@@ -67,10 +62,9 @@ struct PairingFixture : test::RFixture {
   }
   std::vector<std::string> trace() {
     std::vector<std::string> out;
-    run([&] {
-      std::string now = seen();
-      if (out.empty() || out.back() != now) out.push_back(now);
-    });
+    record(out, [this] { return seen(); });
+    EXPECT_FALSE(RFixture::run());
+    mem.onInput = {};
     return out;
   }
   void run(std::function<void()> atEveryWait) {

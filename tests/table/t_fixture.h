@@ -52,16 +52,7 @@ struct TFixture : RFixture {
   // What the user waits at: "box <its lines>", "quality", "feed", "views", "table
   // <heading>" or "list <entry>".
   std::string seen() const {
-    for (const char* box : {"1e", "4f"})
-      if (attrs(12, 40, 40) == box && attrs(16, 40, 40) == box) {
-        int l = 40, r = 40;
-        while (attrs(13, l - 1, l - 1) == box) --l;
-        while (attrs(13, r + 1, r + 1) == box) ++r;
-        auto trimmed = [](std::string t) { return t.substr(0, t.find_last_not_of(' ') + 1); };
-        return "box " + trimmed(row(13, l + 1, r)) + "|" + trimmed(row(14, l + 1, r)) + "|" + trimmed(row(15, l + 1, r));
-      }
-    if (row(9, 27, 55) == " Schriftqualität Near Letter ") return "quality";
-    if (row(13, 27, 47) == " Seitenvorschub      ") return "feed";
+    if (std::string printing = printStartSeen(); !printing.empty()) return printing;
     if (row(18, 26, 41) == " Gesamte Saison ") return "views";
     if (!heading().empty()) return "table " + heading();
     return "list " + std::to_string(highlighted());
@@ -69,10 +60,7 @@ struct TFixture : RFixture {
   // seen() at every wait for input, repeats dropped, while T runs.
   std::vector<std::string> trace() {
     std::vector<std::string> out;
-    mem.onInput = [&] {
-      std::string now = seen();
-      if (out.empty() || out.back() != now) out.push_back(now);
-    };
+    record(out, [this] { return seen(); });
     run();
     mem.onInput = {};
     return out;
