@@ -12,12 +12,11 @@ namespace {
 using test::RFixture;
 namespace k = keys;
 
-test::SeasonText eighteen(int code = 194) { return test::eighteenWithFavourite(code); }
-std::string dateOf(int m) { return test::roundRobinDate(m); }
+using test::eighteenWithFavourite;
+using test::roundRobinDate;
 
 struct MatchDayFixture : test::OutputFixture {
-  explicit MatchDayFixture(test::SeasonText text = eighteen(), int colourMode = 2)
-      : OutputFixture(std::move(text), colourMode) {}
+  using OutputFixture::OutputFixture;
   // Loads the season and opens " SpielTage " in the mode of `modeKey`.
   void open(const Key& modeKey) { mem.keys({k::kEnter, "T", modeKey}); }
   // Runs the function alone on the season as the model holds it, also one that the
@@ -31,13 +30,6 @@ struct MatchDayFixture : test::OutputFixture {
     }
   }
   std::string heading() const { return row(5, 28, 54); }
-  int chooserEntry(int pitch) const {
-    for (int e = 1; e <= 45; ++e) {
-      const int r = 5 + (e - 1) % 15, c = 32 + pitch * ((e - 1) / 15);
-      if (c <= 72 && attrs(r, c, c) == "30") return e;
-    }
-    return 0;
-  }
 };
 
 TEST(MatchDayResults, TheChooserListsTheMatchDaysByNumberOrByDate) {
@@ -57,7 +49,8 @@ TEST(MatchDayResults, TheChooserListsTheMatchDaysByNumberOrByDate) {
   byDate.open("d");
   byDate.mem.keys({k::kEnd, k::kDown});
   EXPECT_FALSE(byDate.run());
-  EXPECT_EQ(byDate.row(5, 32, 70), " " + dateOf(1) + "   " + dateOf(16) + "   " + dateOf(31) + "  ");
+  EXPECT_EQ(byDate.row(5, 32, 70),
+            " " + roundRobinDate(1) + "   " + roundRobinDate(16) + "   " + roundRobinDate(31) + "  ");
   EXPECT_EQ(byDate.chooserEntry(13), 34);
   EXPECT_EQ(byDate.mem.beeps(), 1);
   EXPECT_EQ(byDate.ctx.block.helpTopic, "ergausspt");
@@ -70,10 +63,10 @@ TEST(MatchDayResults, AClickPicksTheMatchDayByTheColumnsOfItsEntries) {
     std::string heading;  // "" = the click is ignored and the chooser waits
   };
   const Case cases[] = {
-      {"D", 5, 60, "31. Spieltag am " + dateOf(31) + " "},  // third column of 13
-      {"D", 6, 44, "17. Spieltag am " + dateOf(17) + " "},  // the gap counts to the right
-      {"N", 5, 60, "31. Spieltag am " + dateOf(31) + " "},  // third column of 11 (54..64)
-      {"N", 5, 65, ""},                                     // a fourth column is empty
+      {"D", 5, 60, "31. Spieltag am " + roundRobinDate(31) + " "},  // third column of 13
+      {"D", 6, 44, "17. Spieltag am " + roundRobinDate(17) + " "},  // the gap counts to the right
+      {"N", 5, 60, "31. Spieltag am " + roundRobinDate(31) + " "},  // third column of 11 (54..64)
+      {"N", 5, 65, ""},                                             // a fourth column is empty
   };
   for (const auto& c : cases) {
     MatchDayFixture f;
@@ -86,7 +79,7 @@ TEST(MatchDayResults, AClickPicksTheMatchDayByTheColumnsOfItsEntries) {
 }
 
 TEST(MatchDayResults, TheChooserEndsAtTheLastDatedMatchDay) {
-  test::SeasonText text = eighteen();
+  test::SeasonText text = eighteenWithFavourite();
   for (int m = 31; m <= 34; ++m) text.dates[m - 1] = "";
   MatchDayFixture f(text);
   f.mem.keys({"N", k::kEnd});
@@ -104,14 +97,14 @@ TEST(MatchDayResults, TheDisplayShowsHeadingPairingsResultsAndTheFavourite) {
   EXPECT_TRUE(test::matchesGoldenScreen(f.mem.console, "r_match_day"));
   EXPECT_EQ(f.row(3, 29, 51), "1. Fußball - Bundesliga");
   EXPECT_EQ(f.row(4, 30, 47), "  Saison 1995/1996");
-  EXPECT_EQ(f.heading(), " 1. Spieltag am " + dateOf(1) + " ");
+  EXPECT_EQ(f.heading(), " 1. Spieltag am " + roundRobinDate(1) + " ");
   // The plain box ends below the ninth pairing.
   EXPECT_EQ(f.row(17, 10, 10) + f.row(17, 71, 71) + f.row(18, 10, 10), "└┘ ");
 }
 
 TEST(MatchDayResults, TheFavouriteGetsItsColoursBlackOnGreyBlinks) {
   for (const auto& [code, attr] : std::vector<std::pair<int, std::string>>{{194, "4e"}, {57, "f0"}}) {
-    MatchDayFixture f(eighteen(code), 1);
+    MatchDayFixture f(eighteenWithFavourite(code), 1);
     f.open("N");
     f.mem.key(k::kEnter);
     EXPECT_FALSE(f.run());
@@ -155,13 +148,13 @@ TEST(MatchDayResults, StepsThroughTheSeasonWithinTheDatedMatchDays) {
     EXPECT_FALSE(f.run());
     char heading[32];
     std::snprintf(heading, sizeof heading, "%2d. Spieltag am ", c.matchDay);
-    EXPECT_EQ(f.heading(), heading + dateOf(c.matchDay) + " ") << testing::PrintToString(c.keys);
+    EXPECT_EQ(f.heading(), heading + roundRobinDate(c.matchDay) + " ") << testing::PrintToString(c.keys);
     EXPECT_EQ(f.mem.beeps(), c.beeps) << testing::PrintToString(c.keys);
   }
 }
 
 TEST(MatchDayResults, CursorDownStopsAtTheLastDatedMatchDayEndStillJumpsTo2NMinus2) {
-  test::SeasonText text = eighteen();
+  test::SeasonText text = eighteenWithFavourite();
   text.dates[31] = text.dates[32] = text.dates[33] = "";  // 32 to 34 have no date yet
   MatchDayFixture f(text);
   std::vector<std::string> headings;  // in the command bar, repeats dropped
@@ -172,14 +165,14 @@ TEST(MatchDayResults, CursorDownStopsAtTheLastDatedMatchDayEndStillJumpsTo2NMinu
   f.mem.keys({"N", k::kEnter, "E", k::kUp, k::kUp, k::kUp, k::kUp, k::kDown, k::kDown, k::kDown, "o"});
   EXPECT_FALSE(f.runAlone());
   EXPECT_EQ(headings, (std::vector<std::string>{
-                          " 1. Spieltag am " + dateOf(1) + " ",
+                          " 1. Spieltag am " + roundRobinDate(1) + " ",
                           "34. Spieltag am            ",  // End: the last match day, dated or not
                           "33. Spieltag am            ",
                           "32. Spieltag am            ",
-                          "31. Spieltag am " + dateOf(31) + " ",
-                          "30. Spieltag am " + dateOf(30) + " ",
-                          "31. Spieltag am " + dateOf(31) + " ",  // then refused twice: 32 has no date
-                          " 1. Spieltag am " + dateOf(1) + " ",
+                          "31. Spieltag am " + roundRobinDate(31) + " ",
+                          "30. Spieltag am " + roundRobinDate(30) + " ",
+                          "31. Spieltag am " + roundRobinDate(31) + " ",  // then refused twice: 32 has no date
+                          " 1. Spieltag am " + roundRobinDate(1) + " ",
                       }));
   EXPECT_EQ(f.mem.beeps(), 2);
 }
@@ -198,7 +191,7 @@ TEST(MatchDayResults, TheColourToggleColoursTheOddLines) {
       {1, {"F", k::kDown}, " 1-Farbig ", "30", "70"},
   };
   for (const auto& c : cases) {
-    MatchDayFixture f(eighteen(), c.configured);
+    MatchDayFixture f(eighteenWithFavourite(), c.configured);
     f.open("N");
     f.mem.key(k::kEnter);
     f.mem.keys(c.keys);
@@ -338,7 +331,7 @@ TEST(MatchDayResults, EscInTheChooserLeavesREscInTheModeChoiceOnlyTheFunction) {
   f.mem.keys({k::kEnter, "n"});
   EXPECT_FALSE(f.run());
   EXPECT_EQ(f.row(14, 49, 70), "│ Auswahl nach Nr.   ║");
-  EXPECT_EQ(f.heading(), " 1. Spieltag am " + dateOf(1) + " ");
+  EXPECT_EQ(f.heading(), " 1. Spieltag am " + roundRobinDate(1) + " ");
 }
 
 }  // namespace

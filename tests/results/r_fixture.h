@@ -13,6 +13,7 @@
 #include "framework/input.h"
 #include "platform/memory_platform.h"
 #include "results/r_program.h"
+#include "results/season_model.h"
 #include "results/season_text.h"
 #include "support/fixture.h"
 
@@ -133,9 +134,11 @@ struct RFixture : Fixture {
 };
 
 // R with its output functions and a printer, the list colour mode of KONFIG.DAT
-// entry 11, and the one season LIGA1995.BL1.
+// entry 11, and the one season LIGA1995.BL1 (by default eighteen teams, every match
+// day dated, team 5 the favourite in yellow on red, lines in alternating colours).
 struct OutputFixture : RFixture {
-  OutputFixture(SeasonText seasonText, int colourMode) : text(std::move(seasonText)) {
+  explicit OutputFixture(SeasonText seasonText = eighteenWithFavourite(), int colourMode = 2)
+      : text(std::move(seasonText)) {
     ctx.block.configNumbers[11] = static_cast<std::int16_t>(colourMode);
     season("LIGA1995.BL1", text);
     withOutputs();

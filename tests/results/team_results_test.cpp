@@ -12,12 +12,11 @@ namespace {
 using test::RFixture;
 namespace k = keys;
 
-test::SeasonText eighteen(int code = 194) { return test::eighteenWithFavourite(code); }
-std::string dateOf(int m) { return test::roundRobinDate(m); }
+using test::eighteenWithFavourite;
+using test::roundRobinDate;
 
 struct TeamFixture : test::OutputFixture {
-  explicit TeamFixture(test::SeasonText text = eighteen(), int colourMode = 2)
-      : OutputFixture(std::move(text), colourMode) {}
+  using OutputFixture::OutputFixture;
   // Loads the season, opens " Mannschaften ", moves `downs` entries down, confirms
   // and picks the view by its hotkey.
   void open(int downs, const Key& view) {
@@ -98,7 +97,7 @@ TEST(TeamResults, TheWindowShowsTheLinesTheTeamInWhiteAndTheFavouriteInItsColour
   EXPECT_FALSE(f.run());
   EXPECT_TRUE(test::matchesGoldenScreen(f.mem.console, "r_team_all"));
   // Line 1 grey, line 2 cyan: team 3's name white on both.
-  EXPECT_EQ(f.row(5, 10, 45), " " + dateOf(1) + "  Team 3               - ");
+  EXPECT_EQ(f.row(5, 10, 45), " " + roundRobinDate(1) + "  Team 3               - ");
   EXPECT_EQ(f.attrs(5, 33, 33) + " " + f.attrs(5, 11, 11) + " " + f.attrs(6, 33, 33) + " " + f.attrs(6, 11, 11),
             "7f 70 3f 30");
 }
@@ -115,7 +114,7 @@ TEST(TeamResults, TheFavouriteIsOverprintedUnlessItIsTheTeamShown) {
       {4, 194, "7f"},  // team 5 is the favourite: white like any team shown
   };
   for (const auto& c : cases) {
-    TeamFixture f(eighteen(c.code), 1);
+    TeamFixture f(eighteenWithFavourite(c.code), 1);
     f.open(c.downs, "G");
     EXPECT_FALSE(f.run());
     int found = 0;
@@ -140,16 +139,16 @@ struct ScrollCase {
 
 TEST(TeamResults, TheWindowScrollsWithinTheListWithABeepOnlyAtTheTop) {
   const std::vector<ScrollCase> cases = {
-      {"G", {}, {dateOf(1), dateOf(17)}, 0},
-      {"G", {k::kDown}, {dateOf(2), dateOf(18)}, 0},
-      {"G", {"E"}, {dateOf(18), dateOf(34)}, 0},
-      {"G", {k::kEnd, k::kDown, k::kDown}, {dateOf(18), dateOf(34)}, 0},  // the end: no beep
-      {"G", {k::kEnd, k::kUp}, {dateOf(17), dateOf(33)}, 0},
-      {"G", {k::kEnd, "o"}, {dateOf(1), dateOf(17)}, 0},
-      {"G", {k::kUp}, {dateOf(1), dateOf(17)}, 1},
+      {"G", {}, {roundRobinDate(1), roundRobinDate(17)}, 0},
+      {"G", {k::kDown}, {roundRobinDate(2), roundRobinDate(18)}, 0},
+      {"G", {"E"}, {roundRobinDate(18), roundRobinDate(34)}, 0},
+      {"G", {k::kEnd, k::kDown, k::kDown}, {roundRobinDate(18), roundRobinDate(34)}, 0},  // the end: no beep
+      {"G", {k::kEnd, k::kUp}, {roundRobinDate(17), roundRobinDate(33)}, 0},
+      {"G", {k::kEnd, "o"}, {roundRobinDate(1), roundRobinDate(17)}, 0},
+      {"G", {k::kUp}, {roundRobinDate(1), roundRobinDate(17)}, 1},
       // Team 1 plays at home on match days 10 to 26: the 17 lines fit.
-      {"H", {k::kDown, k::kEnd}, {dateOf(10), dateOf(26)}, 0},
-      {"A", {k::kUp}, {dateOf(1), dateOf(34)}, 1},
+      {"H", {k::kDown, k::kEnd}, {roundRobinDate(10), roundRobinDate(26)}, 0},
+      {"A", {k::kUp}, {roundRobinDate(1), roundRobinDate(34)}, 1},
   };
   for (const auto& c : cases) {
     TeamFixture f;
@@ -177,7 +176,7 @@ TEST(TeamResults, TheColourToggleCountsLinesOverTheWholeList) {
       {0, {"F"}, "[1-Farbig]", "7", "3"},
   };
   for (const auto& c : cases) {
-    TeamFixture f(eighteen(), c.configured);
+    TeamFixture f(eighteenWithFavourite(), c.configured);
     f.open(0, "G");
     f.mem.keys(c.keys);
     EXPECT_FALSE(f.run());
