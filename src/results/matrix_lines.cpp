@@ -115,10 +115,6 @@ std::vector<std::string> matrixFileLines(std::span<const std::string> lines, int
   return out;
 }
 
-std::string matrixFileName(const SeasonData& season) {
-  std::string rest = season.seasonFileName.size() > 4 ? season.seasonFileName.substr(4) : "";
-  while (!rest.empty() && rest.back() == ' ') rest.pop_back();
-  return "MATR" + rest;
-}
+std::string matrixFileName(const SeasonData& season) { return "MATR" + seasonSuffix(season); }
 
 }  // namespace tabulon
