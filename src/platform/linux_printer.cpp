@@ -24,7 +24,7 @@ int parallelPortOf(const std::string& name) {
   if (name.size() != 4) return 0;
   for (int i = 0; i < 3; ++i)
     if (std::toupper(static_cast<unsigned char>(name[static_cast<std::size_t>(i)])) != "LPT"[i]) return 0;
-  return name[3] >= '1' && name[3] <= '9' ? name[3] - '0' : 0;
+  return printerPortNumber(name);
 }
 
 bool isCharDevice(const std::string& path) {
