@@ -1,6 +1,5 @@
 #include "results/results_matrix.h"
 
-#include <span>
 #include <vector>
 
 #include "framework/menus.h"
@@ -9,6 +8,7 @@
 #include "framework/text_export.h"
 #include "results/matrix_lines.h"
 #include "results/matrix_view.h"
+#include "results/output_screen.h"
 
 namespace tabulon {
 
@@ -24,20 +24,6 @@ constexpr MenuItem kModes[] = {{" Nur Ergebnisse           ", 'N', ""},
                                {" Nur Spieltage            ", 'S', ""},
                                {" Ergebnisse Und Spieltage ", 'U', ""}};
 constexpr MenuItem kTargets[] = {{" Ausgabe auf DRucker ", 'R', ""}, {" Ausgabe in Datei    ", 'D', ""}};
-
-// Both choices of the matrix: item 1 highlighted, the covered area saved and, after
-// Esc, put back. Returns the choice, 0 for Esc.
-int choose(Context& ctx, std::span<const MenuItem> items, int topRow, int itemColumn) {
-  MenuRequest req;
-  setMenuItems(req, items);
-  req.topRow = topRow;
-  req.itemColumn = itemColumn;
-  req.selection = 1;
-  req.saveUnder = true;
-  req.restoreOnEsc = true;
-  popupMenu(ctx, req);
-  return req.selection;
-}
 
 std::vector<std::string> storedLines(const ResultsModule& m) {
   std::vector<std::string> lines;
@@ -101,9 +87,8 @@ void saveMatrixFile(ResultsModule& m) {
 // " DRuck ": printer or file. False after Esc (back to the output menu).
 bool output(ResultsModule& m, const MatrixView& view) {
   Context& ctx = m.ctx;
-  const int target = choose(ctx, kTargets, 18, 50);
+  const int target = popupChoice(ctx, kTargets, 18, 50, 1);
   if (target == 0) return false;
-  restoreArea(ctx);
   if (target == 2) {
     saveMatrixFile(m);
     return true;
@@ -159,11 +144,10 @@ OutputExit resultsMatrix(ResultsModule& m) {
   MatrixView view = MatrixView::initial(matrix::kResults);
   for (;;) {
     ctx.block.windowDepth = 0;
-    const int mode = choose(ctx, kModes, 14, 46);
+    // The pop-up goes again at once: with the same mode the matrix shows as it was.
+    const int mode = popupChoice(ctx, kModes, 14, 46, 1);
     if (mode == 0) return OutputExit::Menu;
-    if (mode == m.matrixMode) {
-      restoreArea(ctx);  // the matrix shows as it was
-    } else {
+    if (mode != m.matrixMode) {
       m.matrixMode = mode;
       build(m, mode);
       view = MatrixView::initial(mode);
