@@ -64,8 +64,8 @@ struct Context {
   AfterHelpMarker afterHelp;
   Key currentKey;  // the key a loop is working on; the help viewer leaves "hilfe" here
   int openMessageBoxes = 0;  // Alt+H inside a box's wait opens a second one over it
-  MenuMemory menuMemory;
-  PrinterState printer;  // what the last menu left behind; each menu has its own request
+  MenuMemory menuMemory;  // what the last menu left behind; each menu has its own request
+  PrinterState printer;
 
   Console& console() { return p.console; }
   // A file of the screen-file directory (configTexts[4] put in front of the name). A
