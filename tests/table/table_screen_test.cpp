@@ -8,7 +8,7 @@
 
 #include "support/golden_file.h"
 #include "support/golden_screen.h"
-#include "table/league_table.h"
+#include "season/league_table.h"
 #include "table/t_fixture.h"
 #include "table/table_lines.h"
 
@@ -139,8 +139,8 @@ TEST(TableScreen, DRuckPrintsTheSameLinesAsTheFile) {
   EXPECT_EQ(seen.back(), "table Tabelle nach dem  3. Spieltag");
   ASSERT_EQ(f.mem.printer.jobs.size(), 1u);
   EXPECT_EQ(f.mem.printer.jobs[0].title, "TABULON Tabelle 1995/1996");
-  const std::string start = test::RFixture::printerSequence(1) + test::RFixture::printerSequence(21) +
-                            test::RFixture::printerSequence(19) + "\r\n";
+  const std::string start = test::ModuleFixture::printerSequence(1) + test::ModuleFixture::printerSequence(21) +
+                            test::ModuleFixture::printerSequence(19) + "\r\n";
   std::string lines;
   for (const std::string& line : leagueTableLines(f.table.season, TableView::Whole, 3)) lines += line + "\r\n";
   EXPECT_EQ(f.mem.printer.jobs[0].bytes, start + lines);
@@ -193,6 +193,25 @@ TEST(TableScreen, TheDemoSeason2025ShowsTheTableAfterItsLastPlayedMatchDay) {
   EXPECT_GT(played, 0);
   // Every match counted once for each side: an even sum.
   EXPECT_EQ(played % 2, 0);
+}
+
+TEST(TableScreen, TheHeadingNamesTheLeagueOfTheFilesExtension) {
+  struct Case {
+    const char* file;
+    std::string title;
+  };
+  const Case cases[] = {{"LIGA2024.BL2", "2. Fußball - Bundesliga   Saison 2024/2025"},
+                        {"LIGA2024.XYZ", "Saison 2024/2025"}};
+  for (const auto& c : cases) {
+    TFixture f;
+    f.season(c.file, test::fourClubs());
+    f.mem.key(k::kEnter);
+    EXPECT_FALSE(f.run());
+    EXPECT_EQ(f.row(3, 4, 3 + static_cast<int>(cp437::fromUtf8(c.title).size())), c.title) << c.file;
+    EXPECT_EQ(leagueTableLines(f.table.season, TableView::Whole, 4)[0], "    " + cp437::fromUtf8(c.title) +
+                                                                           "   Tabelle nach dem  4. Spieltag")
+        << c.file;
+  }
 }
 
 TEST(TableScreen, TwentyTeamsFillTheRowsDownTo24WithoutTheBox) {
