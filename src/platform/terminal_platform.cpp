@@ -284,6 +284,7 @@ bool TerminalPlatform::pump(std::optional<Millis> timeout) {
   const auto deadline = timeout ? std::optional(Clock::now() + *timeout) : std::nullopt;
   for (;;) {
     handleSignals();
+    const auto bellDue = ringDueBells();
     const auto now = Clock::now();
     if (decoder_.pending() && now - lastByte_ >= kEscWait) {
       decoded(decoder_.timeout());
@@ -292,6 +293,7 @@ bool TerminalPlatform::pump(std::optional<Millis> timeout) {
     if (decoder_.pasting() && now - lastByte_ >= kPasteWait) decoder_.endPaste();
     std::optional<Clock::time_point> wakeAt = deadline;
     const auto earlier = [&](Clock::time_point t) { wakeAt = wakeAt ? std::min(*wakeAt, t) : t; };
+    if (bellDue) earlier(*bellDue);
     if (decoder_.pending()) earlier(lastByte_ + kEscWait);
     if (decoder_.pasting()) earlier(lastByte_ + kPasteWait);
     int waitMs = -1;
@@ -411,12 +413,19 @@ Date TerminalPlatform::today() {
   return Date{tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900};
 }
 
-void TerminalPlatform::tone(int, int) {
-  // The terminal has one bell; the two tones of a beep ring it once.
-  auto now = std::chrono::steady_clock::now();
-  if (now - lastBell_ < Millis(300)) return;
-  lastBell_ = now;
-  writeAll(STDOUT_FILENO, "\a");
+void TerminalPlatform::tone(int hertz, int ticks) {
+  if (const auto at = bell_.tone(hertz, ticks, std::chrono::steady_clock::now())) bellsDue_.push_back(*at);
+  ringDueBells();
+}
+
+std::optional<std::chrono::steady_clock::time_point> TerminalPlatform::ringDueBells() {
+  const auto now = std::chrono::steady_clock::now();
+  while (!bellsDue_.empty() && bellsDue_.front() <= now) {
+    writeAll(STDOUT_FILENO, "\a");
+    bellsDue_.pop_front();
+  }
+  if (bellsDue_.empty()) return std::nullopt;
+  return bellsDue_.front();
 }
 
 void TerminalPlatform::switchTo(const std::string& program, const std::string& blockBytes, const Console& c) {
