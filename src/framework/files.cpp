@@ -10,6 +10,19 @@ void copyFile(const std::filesystem::path& from, const std::filesystem::path& to
   writeFileWhole(to, readFileWhole(from, maxBytes));
 }
 
+bool replaceFileIfUnchanged(const std::filesystem::path& file, const std::string& asRead, const std::string& bytes,
+                            std::size_t maxBytes) {
+  std::string now;
+  try {
+    now = readFileWhole(file, maxBytes);
+  } catch (const Error&) {
+    return false;  // gone, or no longer a plain file: not the file the caller read
+  }
+  if (now != asRead) return false;
+  writeFileWhole(file, bytes);
+  return true;
+}
+
 bool wildcardMatch(std::string_view p, std::string_view n) {
   // Iterative match with one backtrack point for the last '*'.
   std::size_t pi = 0, ni = 0, star = std::string_view::npos, mark = 0;

@@ -12,6 +12,12 @@ namespace tabulon {
 void copyFile(const std::filesystem::path& from, const std::filesystem::path& to,
               std::size_t maxBytes = kDefaultMaxFileBytes);
 
+// Replaces `file` whole with `bytes` only while it still holds `asRead`, the bytes the
+// caller read from it: false, leaving the file alone, when another program changed or
+// removed it meanwhile. A write that fails throws its Error; the old file stays.
+bool replaceFileIfUnchanged(const std::filesystem::path& file, const std::string& asRead, const std::string& bytes,
+                            std::size_t maxBytes = kDefaultMaxFileBytes);
+
 // DOS-style wildcard match of a file name: '?' one character, '*' any run; letters
 // compare without regard to case.
 bool wildcardMatch(std::string_view pattern, std::string_view name);

@@ -1,6 +1,6 @@
 // The programs of the family, as the program switch names them, and what each is for
-// (the words `tabulon --help` uses). A new module adds its line; the build's list of
-// programs to install (TABULON_PROGRAMS) and this table name the same programs.
+// (the words `tabulon --help` uses). A new module adds its line: every program the
+// build installs (src/CMakeLists.txt) has one, which a test checks.
 #pragma once
 #include <span>
 #include <string_view>

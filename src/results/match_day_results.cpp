@@ -6,8 +6,8 @@
 #include "framework/print_job.h"
 #include "framework/screen.h"
 #include "platform/cp437.h"
-#include "results/match_day_stats.h"
-#include "results/output_screen.h"
+#include "season/match_day_stats.h"
+#include "framework/output_screen.h"
 
 namespace tabulon {
 

@@ -8,7 +8,7 @@
 #include "framework/text_export.h"
 #include "results/matrix_lines.h"
 #include "results/matrix_view.h"
-#include "results/output_screen.h"
+#include "framework/output_screen.h"
 
 namespace tabulon {
 

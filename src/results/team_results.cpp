@@ -7,8 +7,8 @@
 #include "framework/print_job.h"
 #include "framework/screen.h"
 #include "platform/cp437.h"
-#include "results/output_screen.h"
-#include "results/team_balance.h"
+#include "framework/output_screen.h"
+#include "season/team_balance.h"
 
 namespace tabulon {
 

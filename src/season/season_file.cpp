@@ -1,5 +1,7 @@
 #include "season/season_file.h"
 
+#include <vector>
+
 #include "framework/files.h"
 #include "platform/errors.h"
 
@@ -72,17 +74,25 @@ bool readSeason(std::string_view bytes, SeasonData& season) {
   return true;
 }
 
-bool loadSeason(SeasonData& season, const std::string& seasonFileName,
-                const std::filesystem::path& workDir) {
+std::optional<std::filesystem::path> seasonFilePath(const std::string& seasonFileName,
+                                                    const std::filesystem::path& workDir) {
   std::string name = seasonFileName;
   while (!name.empty() && name.back() == ' ') name.pop_back();
-  // The name comes from a directory listing; it must stay a plain name inside DATEN.
+  // The name comes from a directory listing or from the user; it must stay a plain
+  // name inside DATEN.
   if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string("/\0", 2)) != std::string::npos) {
-    return false;
+    return std::nullopt;
   }
+  return workDir / "DATEN" / name;
+}
+
+bool loadSeason(SeasonData& season, const std::string& seasonFileName,
+                const std::filesystem::path& workDir) {
+  const auto path = seasonFilePath(seasonFileName, workDir);
+  if (!path) return false;
   std::string bytes;
   try {
-    bytes = readFileWhole(workDir / "DATEN" / name, kMaxSeasonFileBytes, Oversize::TakePrefix);
+    bytes = readFileWhole(*path, kMaxSeasonFileBytes, Oversize::TakePrefix);
   } catch (const Error&) {
     return false;
   }
@@ -93,6 +103,60 @@ bool loadSeason(SeasonData& season, const std::string& seasonFileName,
   completeSeason(fresh);
   season = std::move(fresh);
   return true;
+}
+
+namespace {
+
+std::string quotedItem(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) out += c == '"' ? '\'' : (c == '\r' || c == '\n') ? ' ' : c;
+  return out + "\"";
+}
+
+// completeSeason's blanks (code 255 among the label's characters) back as blanks.
+std::string shortNameAsStored(std::string name) {
+  for (std::size_t i = 0; i < name.size() && i < 5; ++i)
+    if (name[i] == '\xff') name[i] = ' ';
+  return name;
+}
+
+}  // namespace
+
+std::string seasonFileText(const SeasonData& season) {
+  std::string out;
+  auto line = [&out](const auto& items) {
+    bool first = true;
+    for (const std::string& item : items) {
+      if (!first) out += ',';
+      out += item;
+      first = false;
+    }
+    out += "\r\n";
+  };
+  auto one = [&line](std::string item) { line(std::array{std::move(item)}); };
+  const int n = season.teamCount;
+  one(std::to_string(n));
+  one(std::to_string(season.pointsRule));
+  one(std::to_string(season.thirdHeaderValue));
+  one(quotedItem(season.favouriteKey));
+  for (int t = 1; t <= n; ++t) {
+    const TeamEntry& team = season.team(t);
+    line(std::array{quotedItem(shortNameAsStored(team.shortName)), quotedItem(team.longName),
+                    std::to_string(team.extraNumber), quotedItem(team.extraText)});
+  }
+  for (int m = 1; m <= season.matchDayCount(); ++m) one(quotedItem(season.matchDayDate(m)));
+  std::vector<std::string> items;
+  for (int m = 1; m <= n - 1; ++m) {
+    items.clear();
+    for (int s = 1; s <= n; ++s) items.push_back(std::to_string(season.fixture(m, s)));
+    line(items);
+  }
+  for (int h = 1; h <= n; ++h) {
+    items.clear();
+    for (int g = 1; g <= n; ++g) items.push_back(quotedItem(season.result(h, g)));
+    line(items);
+  }
+  return out;
 }
 
 std::array<std::string, 3> seasonLoadFailureLines(const std::string& seasonFileName) {

@@ -1,4 +1,5 @@
-// Reading a season file "LIGA????.???" from DATEN into the season model.
+// Reading a season file "LIGA????.???" from DATEN into the season model, and writing
+// one from it.
 //
 // The file is a sequence of items, numbers and texts, separated by commas or line
 // ends (CR LF, LF or CR); the line structure carries no meaning:
@@ -31,6 +32,20 @@ bool readSeason(std::string_view bytes, SeasonData& season);
 // the caller shows seasonLoadFailureLines.
 bool loadSeason(SeasonData& season, const std::string& seasonFileName,
                 const std::filesystem::path& workDir);
+
+// The season file's bytes: each group's items on lines of their own (the header values
+// one a line, a team a line, a date a line, a match day's slots a line, a home team's
+// results a line), numbers in plain decimal, every text in double quotes, CR LF. For
+// a file in this layout, readSeason + seasonFileText gives its bytes back. Blanks that
+// completeSeason turned into code 255 among a label's five characters are written as
+// blanks again, so a model from loadSeason writes the file it came from. A double
+// quote inside a text, which no quoted item can hold, becomes ', a line break a blank.
+std::string seasonFileText(const SeasonData& season);
+
+// DATEN/<name without trailing blanks> below workDir; nullopt for a name that would
+// leave DATEN (a path, "." or "..", an empty name).
+std::optional<std::filesystem::path> seasonFilePath(const std::string& seasonFileName,
+                                                    const std::filesystem::path& workDir);
 
 // The alert text of a failed load.
 std::array<std::string, 3> seasonLoadFailureLines(const std::string& seasonFileName);

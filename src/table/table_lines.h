@@ -9,7 +9,7 @@
 #include "framework/menus.h"
 #include "framework/output_channel.h"
 #include "season/season_data.h"
-#include "table/league_table.h"
+#include "season/league_table.h"
 
 namespace tabulon {
 

@@ -8,8 +8,8 @@
 #include "framework/print_job.h"
 #include "framework/screen.h"
 #include "framework/text_export.h"
-#include "results/output_screen.h"
-#include "table/league_table.h"
+#include "framework/output_screen.h"
+#include "season/league_table.h"
 #include "table/table_lines.h"
 
 namespace tabulon {

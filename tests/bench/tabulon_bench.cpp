@@ -24,7 +24,7 @@
 #include "results/matrix_lines.h"
 #include "results/matrix_view.h"
 #include "season/season_file.h"
-#include "results/season_text.h"
+#include "support/season_text.h"
 
 namespace {
 

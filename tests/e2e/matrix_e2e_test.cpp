@@ -9,7 +9,7 @@
 #include "r_session.h"
 #include "results/matrix_lines.h"
 #include "season/season_file.h"
-#include "results/season_text.h"
+#include "support/season_text.h"
 
 namespace tabulon::e2e {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "results/r_fixture.h"
-#include "results/season_model.h"
+#include "support/season_model.h"
 #include "support/golden_screen.h"
 
 namespace tabulon {

@@ -7,7 +7,7 @@
 
 #include "season/season_data.h"
 #include "season/season_file.h"
-#include "results/season_text.h"
+#include "support/season_text.h"
 
 namespace tabulon::test {
 

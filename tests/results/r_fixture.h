@@ -1,6 +1,5 @@
-// R on the in-memory platform: season files in DATEN of a temporary program
-// directory, a fixed date and colours, and a run that ends in a switch or when the
-// script runs out (the screen then shows what the user waits at).
+// R on the in-memory platform (the module fixture), and a run that ends in a switch or
+// when the script runs out (the screen then shows what the user waits at).
 #pragma once
 #include <cstdio>
 #include <functional>
@@ -13,66 +12,27 @@
 #include "framework/input.h"
 #include "platform/memory_platform.h"
 #include "results/r_program.h"
-#include "results/season_model.h"
-#include "results/season_text.h"
-#include "support/fixture.h"
+#include "support/season_model.h"
+#include "support/season_text.h"
+#include "support/module_fixture.h"
 
 namespace tabulon::test {
 
-// Colours "kerdg": normal 7 on 1 ("17"), hotkey 14, highlight 0 on 3 ("30"), apart
-// from the alert boxes' white on red ("4f").
-inline HandoverBlock rBlock() {
-  HandoverBlock b = launcherBlock();
-  b.configTexts[5] = "kerdg";
-  b.menuChoice = 2;  // ERGEBNISSE, from where the launcher started R
-  b.moduleCode = 22;
-  return b;
-}
+// As the launcher leaves the block when it starts R from ERGEBNISSE.
+inline HandoverBlock rBlock() { return moduleBlock(2, 22); }
 
-struct RFixture : Fixture {
-  RFixture() : Fixture(rBlock()) {
-    mem.setToday({15, 3, 1996});
-    std::filesystem::create_directories(dir.path() / "DATEN");
-  }
+struct RFixture : ModuleFixture {
+  RFixture() : ModuleFixture(rBlock()) {}
   ResultsModule module{ctx};
-
-  void season(const std::string& name, const std::string& bytes) const { dir.write("DATEN/" + name, bytes); }
-  void season(const std::string& name, SeasonText text) const { season(name, text.bytes()); }
-  void season(const std::string& name, int teams = 4) const { season(name, roundRobin(teams).bytes()); }
 
   // The output menu opens the real output functions.
   void withOutputs() { module.outputs = outputFunctions(); }
-
-  // A printer on LPT1 whose control file gives sequence k the two bytes 'A' + k - 1
-  // and k (see printerSequence).
-  void usePrinter() {
-    ctx.block.configTexts[2] = "LPT1";
-    ctx.block.configTexts[3] = "DRUCKER.STR";
-    std::string file = "Steuerdatei\r\n";
-    for (int k = 1; k <= 23; ++k) {
-      char line[32];
-      std::snprintf(line, sizeof line, " %03d,%03d,*Folge %d\r\n", 'A' + k - 1, k, k);
-      file += line;
-    }
-    dir.write("DRUCKER.STR", file);
-  }
-  static std::string printerSequence(int k) { return {static_cast<char>('A' + k - 1), static_cast<char>(k)}; }
 
   // Runs R. The switch it ends with, or nullopt when it waited for more input.
   std::optional<SwitchRequested> run() {
     return runUntilSwitchOrWait("R", [this] { runResultsModule(module); });
   }
 
-  // Entry number whose list cell carries the highlight, 0 when none does; `pitch` is
-  // the chooser's column pitch (13 for file names).
-  int chooserEntry(int pitch) const {
-    for (int e = 1; e <= 45; ++e) {
-      const int row = 5 + (e - 1) % 15, col = 32 + pitch * ((e - 1) / 15);
-      if (col <= 72 && attrs(row, col, col) == "30") return e;
-    }
-    return 0;
-  }
-  int highlighted() const { return chooserEntry(13); }
   // The highlighted item of the output menu, 0 when the menu is not on screen.
   int outputMenuItem() const {
     if (row(7, 38, 38) != "┌" || row(8, 39, 55) != " Ergebnis-Matrix ") return 0;
@@ -100,36 +60,6 @@ struct RFixture : Fixture {
       if (also) also();
       return seen();
     });
-  }
-  // Records what `seenNow` tells at every wait for input, repeats dropped.
-  void record(std::vector<std::string>& out, std::function<std::string()> seenNow) {
-    mem.onInput = [&out, seenNow = std::move(seenNow)] {
-      std::string now = seenNow();
-      if (out.empty() || out.back() != now) out.push_back(std::move(now));
-    };
-  }
-
-  // The message box whose top edge stands on row `top` in one of the attributes
-  // `colours` (blue "1e" for a notice, red "4f" for an alert): "box " and its three
-  // lines without trailing blanks, joined by "|"; "" when there is no such box.
-  std::string boxSeen(int top = 12, std::initializer_list<const char*> colours = {"1e", "4f"}) const {
-    for (const char* box : colours)
-      if (attrs(top, 40, 40) == box && attrs(top + 4, 40, 40) == box) {
-        int l = 40, r = 40;
-        while (attrs(top + 1, l - 1, l - 1) == box) --l;
-        while (attrs(top + 1, r + 1, r + 1) == box) ++r;
-        return "box " + trimmed(row(top + 1, l + 1, r)) + "|" + trimmed(row(top + 2, l + 1, r)) + "|" +
-               trimmed(row(top + 3, l + 1, r));
-      }
-    return "";
-  }
-  // A print job's start as the user waits at it: a box (boxSeen), the question of the
-  // print quality ("quality") or of the page feed ("feed"); "" for none of them.
-  std::string printStartSeen() const {
-    if (std::string box = boxSeen(); !box.empty()) return box;
-    if (row(9, 27, 55) == " Schriftqualität Near Letter ") return "quality";
-    if (row(13, 27, 47) == " Seitenvorschub      ") return "feed";
-    return "";
   }
 };
 

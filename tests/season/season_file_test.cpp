@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "framework/errors.h"
-#include "results/season_text.h"
+#include "support/season_text.h"
 
 namespace tabulon {
 namespace {

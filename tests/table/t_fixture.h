@@ -1,14 +1,13 @@
-// T on the in-memory platform: R's fixture (season files in DATEN of a temporary
-// program directory, a fixed date, colours and printer) with T's module in place of
-// R's, started as TABULON starts it with TABELLE.
+// T on the in-memory platform (the module fixture), started as TABULON starts it with
+// TABELLE.
 #pragma once
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/cp437.h"
-#include "results/r_fixture.h"
-#include "results/season_model.h"
+#include "support/module_fixture.h"
+#include "support/season_model.h"
 #include "table/t_program.h"
 
 namespace tabulon::test {
@@ -27,12 +26,8 @@ inline SeasonText fourClubs(int pointsRule = 3) {
   return s;
 }
 
-struct TFixture : RFixture {
-  TFixture() {
-    ctx.block.menuChoice = 3;
-    ctx.block.moduleCode = 3100;
-    ctx.block.helpTopic = "tab";
-  }
+struct TFixture : ModuleFixture {
+  TFixture() : ModuleFixture(moduleBlock(3, 3100, "tab")) {}
   TableModule table{ctx};
 
   // The table's heading from "Tabelle" on, "" when the table is not on screen.

@@ -8,7 +8,7 @@
 
 #include "support/golden_file.h"
 #include "support/golden_screen.h"
-#include "table/league_table.h"
+#include "season/league_table.h"
 #include "table/t_fixture.h"
 #include "table/table_lines.h"
 
@@ -139,8 +139,8 @@ TEST(TableScreen, DRuckPrintsTheSameLinesAsTheFile) {
   EXPECT_EQ(seen.back(), "table Tabelle nach dem  3. Spieltag");
   ASSERT_EQ(f.mem.printer.jobs.size(), 1u);
   EXPECT_EQ(f.mem.printer.jobs[0].title, "TABULON Tabelle 1995/1996");
-  const std::string start = test::RFixture::printerSequence(1) + test::RFixture::printerSequence(21) +
-                            test::RFixture::printerSequence(19) + "\r\n";
+  const std::string start = test::ModuleFixture::printerSequence(1) + test::ModuleFixture::printerSequence(21) +
+                            test::ModuleFixture::printerSequence(19) + "\r\n";
   std::string lines;
   for (const std::string& line : leagueTableLines(f.table.season, TableView::Whole, 3)) lines += line + "\r\n";
   EXPECT_EQ(f.mem.printer.jobs[0].bytes, start + lines);

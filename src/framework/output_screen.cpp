@@ -1,4 +1,4 @@
-#include "results/output_screen.h"
+#include "framework/output_screen.h"
 
 #include "framework/background.h"
 #include "framework/list_chooser.h"

@@ -1,4 +1,4 @@
-#include "table/league_table.h"
+#include "season/league_table.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "season/season_data.h"
-#include "results/team_balance.h"
+#include "season/team_balance.h"
 
 namespace tabulon {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "season/season_file.h"
-#include "results/season_text.h"
+#include "support/season_text.h"
 
 namespace tabulon::test {
 

@@ -1,4 +1,4 @@
-#include "results/match_day_stats.h"
+#include "season/match_day_stats.h"
 
 #include "framework/numeric_template.h"
 #include "platform/cp437.h"

@@ -1,8 +1,8 @@
-#include "results/team_balance.h"
+#include "season/team_balance.h"
 
 #include <gtest/gtest.h>
 
-#include "results/season_model.h"
+#include "support/season_model.h"
 
 namespace tabulon {
 namespace {

@@ -1,4 +1,4 @@
-#include "results/team_balance.h"
+#include "season/team_balance.h"
 
 #include "framework/numeric_template.h"
 

@@ -1,9 +1,9 @@
-#include "results/match_day_stats.h"
+#include "season/match_day_stats.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/cp437.h"
-#include "results/season_model.h"
+#include "support/season_model.h"
 
 namespace tabulon {
 namespace {
