@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "import_season/season_import.h"
+#include "import_season/import_error.h"
 #include "platform/cp437.h"
 
 namespace tabulon::import {
