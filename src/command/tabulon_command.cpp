@@ -59,7 +59,13 @@ std::variant<int, std::filesystem::path> prepareTabulonStart(const std::vector<s
       return 1;
     }
   }
-  const auto dir = chooseWorkingDirectory(settings, cwd);
+  std::optional<std::filesystem::path> dir;
+  try {
+    dir = chooseWorkingDirectory(settings, cwd);
+  } catch (const WorkingDirectoryError& e) {
+    err << "tabulon: " << e.what() << "\n";
+    return 1;
+  }
   if (!dir) {
     err << "tabulon: HOME ist nicht gesetzt; --dir oder $" << kWorkingDirectoryEnv
         << " nennt das Arbeitsverzeichnis\n";

@@ -89,8 +89,8 @@ void mousePoll(Context& ctx) {
   }
 }
 
-Key pollKeyAndMouse(Context& ctx) {
-  Key key = ctx.p.keyboard.poll();
+Key pollKeyAndMouse(Context& ctx, bool text) {
+  Key key = text ? ctx.p.keyboard.pollText() : ctx.p.keyboard.poll();
   ctx.currentKey = key;
   mousePoll(ctx);
   return ctx.mouse.rightEsc ? keys::kEsc : key;
@@ -110,10 +110,10 @@ void waitForAnyInput(Context& ctx) {
   ctx.p.keyboard.waitForInput(std::nullopt);
 }
 
-Key standardKeyRead(Context& ctx, const std::function<Key(Context&)>& mapClick, bool clearHilfe) {
+Key standardKeyRead(Context& ctx, const std::function<Key(Context&)>& mapClick, bool clearHilfe, bool text) {
   for (;;) {
     if (clearHilfe && ctx.currentKey == kHilfe) ctx.currentKey.clear();
-    Key key = pollKeyAndMouse(ctx);
+    Key key = pollKeyAndMouse(ctx, text);
     if (ctx.mouse.clicked && mapClick) key = mapClick(ctx);
     if (key == keys::kAltH) {
       storeBackgroundPicture(ctx);

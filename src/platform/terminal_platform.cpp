@@ -95,7 +95,7 @@ bool onATerminal() {
 }
 
 TerminalPlatform::TerminalPlatform(const std::optional<Handover>& inherited)
-    : console_(std::make_unique<TerminalConsole>(localeIsUtf8())), decoder_(localeIsUtf8()) {
+    : console_(std::make_unique<TerminalConsole>(localeIsUtf8())), decoder_(localeIsUtf8(), true) {
   struct termios current {};
   ::tcgetattr(STDIN_FILENO, &current);
   const int currentFlags = ::fcntl(STDIN_FILENO, F_GETFL);
@@ -248,7 +248,7 @@ bool TerminalPlatform::pump(std::optional<Millis> timeout) {
       decoded(decoder_.timeout());
       return true;
     }
-    if (decoder_.pasting() && now - lastByte_ >= kPasteWait) decoder_.endPaste();
+    if (decoder_.pasting() && now - lastByte_ >= kPasteWait) decoded(decoder_.endPaste());
     std::optional<Clock::time_point> wakeAt = deadline;
     const auto earlier = [&](Clock::time_point t) { wakeAt = wakeAt ? std::min(*wakeAt, t) : t; };
     if (decoder_.pending()) earlier(lastByte_ + kEscWait);
@@ -286,7 +286,7 @@ Key TerminalPlatform::take() {
   return k;
 }
 
-bool TerminalPlatform::waitForInput(std::optional<Millis> timeout) {
+bool TerminalPlatform::waitForEvents(std::optional<Millis> timeout) {
   console_->flush();
   auto deadline = timeout ? std::optional(std::chrono::steady_clock::now() + *timeout) : std::nullopt;
   for (;;) {
@@ -300,7 +300,7 @@ bool TerminalPlatform::waitForInput(std::optional<Millis> timeout) {
   }
 }
 
-void TerminalPlatform::clearTypeAhead() {
+void TerminalPlatform::dropTypeAhead() {
   pump(Millis(0));
   keys_.clear();
 }

@@ -38,8 +38,6 @@ class TerminalPlatform final : public Keyboard, public MouseDriver, public Clock
   // temporary files. Safe to call more than once.
   void restore();
 
-  bool waitForInput(std::optional<Millis> timeout) override;
-  void clearTypeAhead() override;
   int reset() override;
   void show() override {}
   void hide() override {}
@@ -60,6 +58,8 @@ class TerminalPlatform final : public Keyboard, public MouseDriver, public Clock
 
  protected:
   Key take() override;
+  bool waitForEvents(std::optional<Millis> timeout) override;
+  void dropTypeAhead() override;
 
  private:
   // Reads what the terminal sent; with a timeout, waits for it first. Returns

@@ -82,5 +82,23 @@ TEST(TabulonCommand, RefusesWhereThePartsOrAWorkingDirectoryAreMissing) {
       << c.err.str();
 }
 
+// A current directory that was deleted: a relative --dir or $TABULON_DIR is refused in
+// one line instead of being taken from "/", an absolute one works.
+TEST(TabulonCommand, WithoutCurrentDirectoryOnlyAnAbsoluteDirectoryWorks) {
+  Command c;
+  for (const auto& settings : {WorkingDirectorySettings{"myclub", "", "", c.home.path().string()},
+                               WorkingDirectorySettings{"", "myclub", "", c.home.path().string()}}) {
+    c.err.str("");
+    EXPECT_EQ(prepareTabulonStart({}, settings, c.layout, "", c.out, c.err), (std::variant<int, fs::path>(1)));
+    EXPECT_EQ(c.err.str(), "tabulon: myclub: relativer Pfad, aber das aktuelle Verzeichnis gibt es nicht mehr\n");
+  }
+  EXPECT_FALSE(fs::exists("/myclub"));
+  const fs::path club = c.cwd.path() / "club";
+  EXPECT_EQ(prepareTabulonStart({"--dir", club.string()}, {}, c.layout, "", c.out, c.err),
+            (std::variant<int, fs::path>(club)));
+  EXPECT_EQ(prepareTabulonStart({}, {"", "", "", c.home.path().string()}, c.layout, "", c.out, c.err),
+            (std::variant<int, fs::path>(c.home.path() / ".local/share/tabulon")));
+}
+
 }  // namespace
 }  // namespace tabulon

@@ -41,7 +41,7 @@ dpkg -i "$deb" >/dev/null
 version=$(cd / && HOME="$out" /usr/bin/tabulon --version)
 [ "$version" = "tabulon $(dpkg-deb -f "$deb" Version)" ] || { echo "tabulon --version said: $version"; exit 1; }
 help=$(/usr/bin/tabulon-import --help)
-[[ $help == "usage: tabulon-import "* ]] || { echo "tabulon-import --help said: $help"; exit 1; }
+[[ $help == "Aufruf: tabulon-import "* ]] || { echo "tabulon-import --help said: $help"; exit 1; }
 for program in TABULON R T; do
   [ -x /usr/libexec/tabulon/$program ] || { echo "/usr/libexec/tabulon/$program is missing"; exit 1; }
 done

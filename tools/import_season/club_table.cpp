@@ -1,6 +1,6 @@
 #include "import_season/club_table.h"
 
-#include "import_season/season_import.h"
+#include "import_season/import_error.h"
 
 namespace tabulon::import {
 
