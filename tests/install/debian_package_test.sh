@@ -42,6 +42,9 @@ version=$(cd / && HOME="$out" /usr/bin/tabulon --version)
 [ "$version" = "tabulon $(dpkg-deb -f "$deb" Version)" ] || { echo "tabulon --version said: $version"; exit 1; }
 help=$(/usr/bin/tabulon-import --help)
 [[ $help == "Aufruf: tabulon-import "* ]] || { echo "tabulon-import --help said: $help"; exit 1; }
+csv=$(/usr/bin/tabulon-export /usr/share/tabulon/template/DATEN/LIGA2024.BL2 --format csv | head -n 2)
+[[ $csv == "Spieltag,Datum,Heim,Gast,Tore Heim,Tore Gast"*"1,2024-08-02,1. FC K"* ]] ||
+  { echo "tabulon-export of the shipped LIGA2024.BL2 gave: $csv"; exit 1; }
 for program in TABULON R T; do
   [ -x /usr/libexec/tabulon/$program ] || { echo "/usr/libexec/tabulon/$program is missing"; exit 1; }
 done
