@@ -19,6 +19,9 @@ struct SeasonListRequest {
   const char* helpTopic = "";             // what F1 shows while the list is open
   // While it is set, configNumbers[8] = 1 loads the preselected season at once.
   bool startFlag = true;
+  // A season file name to preselect instead of the running season's, where it is
+  // listed (T's " Laden " comes back to the season just shown).
+  std::string preselect;
 };
 
 // Runs the screen until a season is loaded into `season` and complete (true) or the
