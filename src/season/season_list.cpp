@@ -112,6 +112,8 @@ bool selectSeasonFile(Context& ctx, const SeasonListRequest& req, SeasonData& se
   const int count = scanSeasonFiles(ctx, files);
   ListChooserRequest list = fileChooser(req, files, count);
   list.selected = preselectedEntry(files, count, ctx.p.clock.today());
+  for (int i = 1; i <= count && !req.preselect.empty(); ++i)
+    if (files[i] == padded(req.preselect)) list.selected = i;
   con.print(5, 8, req.title, normalAttr(ctx));
   drawListChooser(ctx, list);
 

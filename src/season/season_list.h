@@ -20,6 +20,9 @@ struct SeasonListRequest {
   const char* helpTopic = "";             // what F1 shows while the list is open
   // While it is set, configNumbers[8] = 1 loads the preselected season at once.
   bool startFlag = true;
+  // A season file name to preselect instead of the running season's, where it is
+  // listed (T's " Laden " comes back to the season just shown).
+  std::string preselect;
   // The first line of the message for an incomplete season (UTF-8, 40 characters):
   // what the module cannot do with it.
   const char* incompleteLine = kNoOutputLine;
