@@ -10,10 +10,12 @@ namespace tabulon {
 namespace {
 
 bool selectSeason(EntryModule& m) {
-  SeasonListRequest req{" ERGEBNISSE EINGEBEN ", {" Ergebnisse welcher", " Saison eingeben ?", "", ""},
-                        kEntryHelpTopic, m.startFlag};
-  req.incompleteLine = "Keine Eingabe möglich, da Spieltage u/o ";
-  req.asRead = &m.asRead;
+  const SeasonListRequest req{.title = " ERGEBNISSE EINGEBEN ",
+                               .question = {" Ergebnisse welcher", " Saison eingeben ?", "", ""},
+                               .helpTopic = kEntryHelpTopic,
+                               .startFlag = m.startFlag,
+                               .incompleteLine = "Keine Eingabe möglich, da Spieltage u/o ",
+                               .asRead = &m.asRead};
   return selectSeasonFile(m.ctx, req, m.season, m.lineList);
 }
 
