@@ -74,7 +74,7 @@ TEST(E2eTextPrinting, TsTableOnAQueueWithADriverIsAPdfPageOfTheTable) {
   for (const std::string& line : leagueTableLines(season, TableView::Whole, 34))
     if (!trimmed(line).empty()) expected.push_back(trimmed(cp437::toUtf8(line)));
   EXPECT_EQ(textLines(*text), expected) << *text;
-  EXPECT_NE(text->find("Bayer 04 Leverkusen   34  28  6  0   89: 24   +65    90"), std::string::npos) << *text;
+  EXPECT_NE(text->find("Bayer 04 Leverkusen   34  28  6  0   89:24    +65    90"), std::string::npos) << *text;
   EXPECT_NE(text->find("──────────"), std::string::npos) << *text;
 
   t.send("m");
