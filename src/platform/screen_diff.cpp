@@ -160,6 +160,14 @@ Writer rowUpdate(bool utf8, const TerminalState& from, int row, const Cell* now,
         known[static_cast<std::size_t>(c - 1)] = s != 0;
         if (s != 0) shifted[static_cast<std::size_t>(c - 1)] = sent[s - 1];
       }
+      // Every cell that still differs costs at least its glyph, and the shift itself
+      // three bytes or six: where that alone is no shorter, the shift cannot win.
+      std::size_t atLeast = right ? 6 : 3;
+      for (int c = 1; c <= kCols; ++c) {
+        const auto i = static_cast<std::size_t>(c - 1);
+        if (!known[i] || now[i] != shifted[i]) atLeast += utf8 ? cp437::glyph(now[i].ch).size() : 1;
+      }
+      if (atLeast >= best.out.size()) continue;
       Writer w(utf8, from);
       if (right) {
         w.deleteCells(row, kCols + 1 - n, n);
