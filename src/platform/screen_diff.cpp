@@ -1,5 +1,6 @@
 #include "platform/screen_diff.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <limits>
@@ -33,27 +34,66 @@ std::string attrBytes(int from, std::uint8_t attr) {
   return out + "m";
 }
 
-// The shortest way from where the terminal's cursor stands to (row, col).
-std::string moveBytes(const TerminalState& t, int row, int col) {
+// attrBytes(from, attr).size(), without making the bytes: both colours always take
+// two digits each.
+std::size_t attrSize(int from, std::uint8_t attr) {
+  if (from == attr) return 0;
+  if (from == kDefaultPen) from = attr & 0x7f;
+  const bool blink = attr & 0x80;
+  std::size_t size = 8;  // ESC [ fg ; bg m
+  if (from < 0) size += 2;
+  if (from < 0 || blink != bool(from & 0x80)) size += blink ? 2 : 3;
+  return size;
+}
+
+std::size_t digits(int n) { return n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : std::to_string(n).size(); }
+
+// A cursor move: CSI [a[;b]] final, or a bare CR (final '\r'), or none (final 0).
+struct Move {
+  char final = 0;
+  int a = 0, b = 0;  // b: the column of a CUP
+  bool bare = false;  // CSI final without its 1 (CUF, CUB, CUD, CUU by one)
+  std::size_t size() const {
+    if (final == 0) return 0;
+    if (final == '\r') return 1;
+    if (bare) return 3;
+    return 3 + digits(a) + (final == 'H' ? 1 + digits(b) : 0);
+  }
+  std::string bytes() const {
+    if (final == 0) return {};
+    if (final == '\r') return "\r";
+    if (bare) return std::string("\x1b[") + final;
+    if (final == 'H') return "\x1b[" + std::to_string(a) + ";" + std::to_string(b) + "H";
+    return csi(a, final);
+  }
+};
+
+// The shortest way from where the terminal's cursor stands to (row, col); of moves
+// of the same length, the first considered.
+Move chooseMove(const TerminalState& t, int row, int col) {
   if (t.row == row && t.col == col) return {};
-  std::string best = "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H";
-  const auto consider = [&](std::string s) {
-    if (s.size() < best.size()) best = std::move(s);
+  Move best{'H', row, col};
+  const auto consider = [&](Move m) {
+    if (m.size() < best.size()) best = m;
   };
+  // By n (n > 0): the bare form for one.
+  const auto by = [](char final, int n) { return Move{final, n, 0, n == 1}; };
   if (t.row == row) {
     // A cursor that waits to wrap after column 80 is moved by CR and CHA as usual;
     // CUF and CUB are only counted from a known column.
-    if (col == 1) consider("\r");
-    consider(csi(col, 'G'));
-    if (t.col > 0 && col > t.col) consider(col - t.col == 1 ? std::string("\x1b[C") : csi(col - t.col, 'C'));
-    if (t.col > 0 && col < t.col) consider(t.col - col == 1 ? std::string("\x1b[D") : csi(t.col - col, 'D'));
+    if (col == 1) consider(Move{'\r'});
+    consider(Move{'G', col});
+    if (t.col > 0 && col > t.col) consider(by('C', col - t.col));
+    if (t.col > 0 && col < t.col) consider(by('D', t.col - col));
   } else if (t.row > 0 && t.col == col) {
-    consider(csi(row, 'd'));
-    if (row > t.row) consider(row - t.row == 1 ? std::string("\x1b[B") : csi(row - t.row, 'B'));
-    else consider(t.row - row == 1 ? std::string("\x1b[A") : csi(t.row - row, 'A'));
+    consider(Move{'d', row});
+    if (row > t.row) consider(by('B', row - t.row));
+    else consider(by('A', t.row - row));
   }
   return best;
 }
+
+std::string moveBytes(const TerminalState& t, int row, int col) { return chooseMove(t, row, col).bytes(); }
 
 class Writer {
  public:
@@ -89,7 +129,7 @@ class Writer {
     for (int c = 1; c <= kCols; ++c) {
       if (known[c - 1] && now[c - 1] == shown[c - 1]) continue;
       if (t_.row == row && t_.col > 0 && t_.col < c) {
-        const std::size_t move = moveBytes(t_, row, c).size() + attrBytes(t_.attr, now[c - 1].attr).size();
+        const std::size_t move = chooseMove(t_, row, c).size() + attrSize(t_.attr, now[c - 1].attr);
         if (bridgeSize(now, t_.col, c, move) < move)
           for (int k = t_.col; k < c; ++k) put(row, k, now[k - 1]);
       }
@@ -125,16 +165,20 @@ class Writer {
     int attr = t_.attr;
     std::size_t size = 0;
     for (int k = from; k < to; ++k) {
-      size += attrBytes(attr, now[k - 1].attr).size() + glyphSize(now[k - 1].ch);
+      size += attrSize(attr, now[k - 1].attr) + glyphSize(now[k - 1].ch);
       attr = now[k - 1].attr;
       if (size >= limit) return std::numeric_limits<std::size_t>::max();
     }
-    return size + attrBytes(attr, now[to - 1].attr).size();
+    return size + attrSize(attr, now[to - 1].attr);
   }
 
   bool utf8_;
   TerminalState t_;
 };
+
+// The fewest bytes a change of colours takes: attrBytes always names both colours,
+// as in "\x1b[30;40m".
+constexpr std::size_t kShortestColourChange = 8;
 
 // The longest shift of a row's cells that is tried (five cells of the results matrix).
 constexpr int kMaxShift = 20;
@@ -160,12 +204,21 @@ Writer rowUpdate(bool utf8, const TerminalState& from, int row, const Cell* now,
         known[static_cast<std::size_t>(c - 1)] = s != 0;
         if (s != 0) shifted[static_cast<std::size_t>(c - 1)] = sent[s - 1];
       }
-      // Every cell that still differs costs at least its glyph, and the shift itself
-      // three bytes or six: where that alone is no shorter, the shift cannot win.
+      // A lower bound of what the shift costs: the shift itself (three bytes, or six),
+      // every cell that still differs its glyph, the first of them its colours (the
+      // shift leaves the default pen), two of them side by side in different colours
+      // a change between them, and the gap between two of them a move or its cells.
+      // Where that alone is no shorter, the shift cannot win.
       std::size_t atLeast = right ? 6 : 3;
+      int lastWritten = 0;
       for (int c = 1; c <= kCols; ++c) {
         const auto i = static_cast<std::size_t>(c - 1);
-        if (!known[i] || now[i] != shifted[i]) atLeast += utf8 ? cp437::glyph(now[i].ch).size() : 1;
+        if (known[i] && now[i] == shifted[i]) continue;
+        atLeast += utf8 ? cp437::glyph(now[i].ch).size() : 1;
+        if (lastWritten == 0) atLeast += kShortestColourChange;
+        else if (lastWritten == c - 1 && now[i].attr != now[i - 1].attr) atLeast += kShortestColourChange;
+        else if (lastWritten < c - 1) atLeast += static_cast<std::size_t>(std::min(c - 1 - lastWritten, 3));
+        lastWritten = c;
       }
       if (atLeast >= best.out.size()) continue;
       Writer w(utf8, from);

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,12 +90,11 @@ double trivialStart(const std::string& binDir) {
   const std::string trivial = binDir + "/tabulon_bench_trivial";
   std::vector<double> runs;
   for (int i = 0; i < kTrivialRuns; ++i) {
+    // posix_spawn, so that the copy of this (larger) process costs next to nothing.
+    char* argv[] = {const_cast<char*>("tabulon_bench_trivial"), nullptr};
     const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      ::execl(trivial.c_str(), "tabulon_bench_trivial", nullptr);
-      ::_exit(127);
-    }
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, trivial.c_str(), nullptr, nullptr, argv, environ) != 0) return 0;
     int status = 0;
     ::waitpid(pid, &status, 0);
     runs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
