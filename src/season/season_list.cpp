@@ -86,7 +86,7 @@ ListChooserRequest fileChooser(const SeasonListRequest& r, const LineList& files
 }
 
 // Loads and checks entry e; false (after the message) when the list stays.
-bool confirm(Context& ctx, SeasonData& season, const LineList& files, int e) {
+bool confirm(Context& ctx, const SeasonListRequest& r, SeasonData& season, const LineList& files, int e) {
   const std::string name = files[e];
   if (!loadSeason(season, name, ctx.workDir)) {
     warningBeep(ctx);
@@ -96,7 +96,7 @@ bool confirm(Context& ctx, SeasonData& season, const LineList& files, int e) {
     messageBox(ctx, req);
     return false;
   }
-  return checkSeasonComplete(ctx, season);
+  return !r.checkComplete || checkSeasonComplete(ctx, season);
 }
 
 }  // namespace
@@ -112,14 +112,14 @@ bool selectSeasonFile(Context& ctx, const SeasonListRequest& req, SeasonData& se
   const int count = scanSeasonFiles(ctx, files);
   ListChooserRequest list = fileChooser(req, files, count);
   list.selected = preselectedEntry(files, count, ctx.p.clock.today());
-  con.print(5, 8, req.title, normalAttr(ctx));
+  con.print(5, 8, cp437::fromUtf8(req.title), normalAttr(ctx));
   drawListChooser(ctx, list);
 
-  if (ctx.block.configNumbers[8] == 1 && req.startFlag && confirm(ctx, season, files, list.selected)) return true;
+  if (ctx.block.configNumbers[8] == 1 && req.startFlag && confirm(ctx, req, season, files, list.selected)) return true;
   for (;;) {
     const int e = chooseFromList(ctx, list);
     if (e == 0) return false;
-    if (confirm(ctx, season, files, e)) return true;
+    if (confirm(ctx, req, season, files, e)) return true;
   }
 }
 

@@ -132,6 +132,28 @@ void setFavourite(SeasonData& season, int team, int code) {
   season.favouriteLongName = fav.longName;
 }
 
+void resizeSeason(SeasonData& s, int teams) {
+  const int old = s.teamCount;
+  const int oldDays = s.matchDayCount();
+  if (s.favouriteIndex > teams) setFavourite(s, 0, 0);
+  s.teamCount = static_cast<std::int16_t>(teams);
+  for (int t = old + 1; t <= teams; ++t)
+    s.team(t) = TeamEntry{std::string(kShortNameWidth, ' '), std::string(kLongNameWidth, ' '), 0, ""};
+  const int days = s.matchDayCount();
+  std::optional<Date> last;
+  int lastDay = 0;
+  for (int m = 1; m <= std::min(oldDays, days); ++m)
+    if (auto d = parseMatchDayDate(s.matchDayDate(m))) last = d, lastDay = m;
+  if (!last) {
+    // No date to go on from: the weekly run of a new season of the file's year.
+    const int year = s.seasonFileName.size() >= 8 ? leadingNumber(s.seasonFileName.substr(4, 4)) : 2000;
+    last = addDays(firstMatchDay(year), -7);
+  }
+  for (int m = lastDay + 1; m <= days; ++m) s.matchDayDate(m) = matchDayDateText(addDays(*last, 7 * (m - lastDay)));
+  for (int m = 1; m <= days; ++m)
+    for (int slot = 1; slot <= teams; ++slot) s.fixture(m, slot) = 0;
+}
+
 bool hasResults(const SeasonData& season) {
   for (int h = 1; h <= season.teamCount; ++h)
     for (int g = 1; g <= season.teamCount; ++g)

@@ -66,6 +66,11 @@ void setFavourite(SeasonData& season, int team, int code);
 // The colour code of foreground fg (0..15) on background bg (0..7): (fg + 5) * 10 + bg.
 int favouriteColourCode(int fg, int bg);
 
+// The season with `teams` teams (no result may be entered): teams beyond the old
+// count are blank, the favourite goes when it is not among the first `teams`; the
+// dates keep as many as there are and go on weekly from the last; the plan is empty.
+void resizeSeason(SeasonData& season, int teams);
+
 // True when some pairing of the season has a result.
 bool hasResults(const SeasonData& season);
 
