@@ -96,7 +96,7 @@ class TeamsScreen final : public FieldScreen {
     if (label == std::string(kLabelWidth, ' ')) return "";
     for (int t = 1; t <= m_.season.teamCount; ++t)
       if (t != teamOf(i) && teamLabel(m_.season.team(t)) == label)
-        return "Das Kürzel hat schon Mannschaft " + std::to_string(t) + " !";
+        return "Das Kürzel hat schon Mannschaft "_cp + std::to_string(t) + " !";
     return "";
   }
 

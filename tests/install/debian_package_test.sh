@@ -42,7 +42,7 @@ version=$(cd / && HOME="$out" /usr/bin/tabulon --version)
 [ "$version" = "tabulon $(dpkg-deb -f "$deb" Version)" ] || { echo "tabulon --version said: $version"; exit 1; }
 help=$(/usr/bin/tabulon-import --help)
 [[ $help == "usage: tabulon-import "* ]] || { echo "tabulon-import --help said: $help"; exit 1; }
-for program in TABULON R T; do
+for program in TABULON R T S; do
   [ -x /usr/libexec/tabulon/$program ] || { echo "/usr/libexec/tabulon/$program is missing"; exit 1; }
 done
 dpkg -r tabulon >/dev/null

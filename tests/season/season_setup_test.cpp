@@ -220,3 +220,30 @@ TEST(NewSeason, TheSeasonCheckNamesWhatKeepsItFromBeingWritten) {
 
 }  // namespace
 }  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST(NewSeason, AnotherTeamCountKeepsTheTeamsAndDatesThereAreAndEmptiesThePlan) {
+  SeasonData s = emptySeason({2026, "BL1", 6, 3});
+  for (int t = 1; t <= 6; ++t) s.team(t).longName = "Team " + std::to_string(t);
+  setFavourite(s, 6, 194);
+  setFirstHalf(s, roundRobinFirstHalf(6));
+  s.matchDayDate(3) = "05.09.2026";  // a week's break after match day 2
+  resizeSeason(s, 4);
+  EXPECT_EQ(s.teamCount, 4);
+  EXPECT_EQ(s.favouriteIndex, 0) << "the favourite was team 6";
+  EXPECT_EQ(s.matchDayDate(3), "05.09.2026");
+  EXPECT_EQ(s.matchDayDate(6), "19.09.2026") << "the old dates as they were";
+  resizeSeason(s, 8);
+  EXPECT_EQ(s.team(4).longName, "Team 4");
+  EXPECT_EQ(s.team(5).longName, std::string(20, ' '));
+  EXPECT_EQ(s.matchDayDate(6), "19.09.2026");
+  EXPECT_EQ(s.matchDayDate(7), "26.09.2026") << "weekly on from the last date";
+  EXPECT_EQ(s.matchDayDate(14), "14.11.2026");
+  for (int m = 1; m <= 7; ++m)
+    for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(s.fixture(m, slot), 0);
+}
+
+}  // namespace
+}  // namespace tabulon
