@@ -70,11 +70,27 @@ int lastPlayedMatchDay(const SeasonData& s) {
   return 0;
 }
 
-std::vector<TableRow> leagueTable(const SeasonData& s, TableView view, int upTo) {
+MatchDayRange tableRange(const SeasonData& s, TableView view) {
+  const int last = lastPlayedMatchDay(s), n = s.teamCount;
+  if (view == TableView::SecondHalf) return last >= n ? MatchDayRange{n, last, true} : MatchDayRange{n - 1, n - 1, false};
+  if (last == 0) return {};
+  if (view == TableView::FirstHalf) return {1, std::min(last, n - 1), true};
+  return {1, last, true};
+}
+
+std::vector<TableRow> leagueTable(const SeasonData& s, TableView view, int upTo) { return leagueTable(s, view, upTo, {}); }
+
+std::vector<TableRow> leagueTable(const SeasonData& s, TableView view, int upTo,
+                                  const std::vector<PointDeduction>& deductions) {
   const std::vector<Match> matches = countedMatches(s, view, upTo);
   std::set<int> all;
   for (int t = 1; t <= s.teamCount; ++t) all.insert(t);
-  const std::map<int, TableRow> rows = tally(matches, all, view, s.pointsRule);
+  std::map<int, TableRow> rows = tally(matches, all, view, s.pointsRule);
+  if (view == TableView::Whole)
+    for (auto& [team, row] : rows) {
+      row.deducted = deductedPoints(deductions, team, upTo);
+      row.plusPoints -= row.deducted;
+    }
 
   std::vector<TableRow> table;
   for (const auto& [team, row] : rows) table.push_back(row);

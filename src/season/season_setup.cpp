@@ -43,7 +43,7 @@ NewSeasonValues newSeasonDefaults(const std::optional<NewestSeason>& newest, con
   v.extension = "BL1";
   if (!newest || newest->fileName.size() < 12) return v;
   v.year = yearOf(newest->fileName) + 1;
-  if (auto ext = seasonExtension(trimmedRight(newest->fileName.substr(9, 3)))) v.extension = *ext;
+  if (auto ext = typedExtension(trimmedRight(newest->fileName.substr(9, 3)))) v.extension = *ext;
   if (validTeamCount(newest->teamCount)) v.teamCount = newest->teamCount;
   if (newest->pointsRule == 2 || newest->pointsRule == 3) v.pointsRule = newest->pointsRule;
   return v;
@@ -53,7 +53,7 @@ std::string seasonFileNameOf(int year, const std::string& extension) {
   return "LIGA" + std::to_string(year) + "." + extension;
 }
 
-std::optional<std::string> seasonExtension(const std::string& typed) {
+std::optional<std::string> typedExtension(const std::string& typed) {
   if (typed.size() != 3) return std::nullopt;
   std::string out = typed;
   for (char& c : out) {

@@ -40,7 +40,7 @@ NewSeasonValues newSeasonDefaults(const std::optional<NewestSeason>& newest, con
 // "LIGA" + year + "." + extension.
 std::string seasonFileNameOf(int year, const std::string& extension);
 // Three letters or digits; letters are made upper case. nullopt for anything else.
-std::optional<std::string> seasonExtension(const std::string& typed);
+std::optional<std::string> typedExtension(const std::string& typed);
 // Even and 4..20.
 bool validTeamCount(int teams);
 

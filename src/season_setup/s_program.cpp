@@ -9,6 +9,7 @@
 #include "framework/help_viewer.h"
 #include "framework/menus.h"
 #include "framework/screen.h"
+#include "framework/unsaved_entries.h"
 #include "platform/cp437.h"
 #include "season/season_file.h"
 #include "season/season_list.h"
@@ -112,6 +113,11 @@ void applyValues(SeasonSetupModule& m, const NewSeasonValues& v) {
 
 // The season's screens from `step` on, until one of them leaves.
 void seasonSteps(SeasonSetupModule& m, SetupStep step) {
+  // Ctrl+C asks as Esc does before what was not saved goes.
+  UnsavedEntries unsaved(m.ctx, {.pending = [&m] { return m.changed; },
+                                 .save = [&m] {
+                                   if (!saveSeason(m)) throw SaveRefused{};
+                                 }});
   while (step != SetupStep::Leave) {
     switch (step) {
       case SetupStep::Form: {
@@ -154,27 +160,15 @@ void newSeason(SeasonSetupModule& m) {
 
 void editSeason(SeasonSetupModule& m) {
   Context& ctx = m.ctx;
-  const SeasonListRequest req{" SAISON BEARBEITEN ",
-                              {" Bitte wählen Sie die", " Saison, die bearbeitet", " werden soll.", ""},
-                              kSeasonSetupHelp,
-                              false,
-                              false};
-  SeasonData listed;
-  if (!selectSeasonFile(ctx, req, listed, m.lineList)) return;
-  // The bytes the season came from, so that saving replaces only what was read.
-  SeasonData s;
   std::string bytes;
-  const auto path = seasonFilePath(listed.seasonFileName, ctx.workDir);
-  try {
-    if (path) bytes = readFileWhole(*path);
-  } catch (const Error&) {
-  }
-  if (!path || !readSeason(bytes, s)) {
-    alertMessage(ctx, "Saisondatei " + trimmed(listed.seasonFileName), "nicht lesbar !");
-    return;
-  }
-  s.seasonFileName = listed.seasonFileName;
-  completeSeason(s);
+  const SeasonListRequest req{.title = " SAISON BEARBEITEN ",
+                              .question = {" Bitte wählen Sie die", " Saison, die bearbeitet", " werden soll.", ""},
+                              .helpTopic = kSeasonSetupHelp,
+                              .startFlag = false,
+                              .asRead = &bytes,
+                              .checkComplete = false};
+  SeasonData s;
+  if (!selectSeasonFile(ctx, req, s, m.lineList)) return;
   m.season = std::move(s);
   m.isNew = false;
   m.asRead = std::move(bytes);

@@ -70,7 +70,7 @@ bool seasonForm(Context& ctx, SeasonFormRequest& req) {
           if (text.size() != 4 || number < 1900 || number > 2098) return "Das Beginnjahr hat 4 Ziffern (1900 bis 2098) !";
           return "";
         case 1:
-          return seasonExtension(text) ? "" : "Die Endung hat 3 Buchstaben oder Ziffern !";
+          return typedExtension(text) ? "" : "Die Endung hat 3 Buchstaben oder Ziffern !";
         case 2:
           if (req.countAndRuleFixed && number != req.values.teamCount)
             return "Mit Ergebnissen bleibt die Zahl der Mannschaften !";
@@ -86,7 +86,7 @@ bool seasonForm(Context& ctx, SeasonFormRequest& req) {
     const std::string& t = entry.field.text;
     switch (i) {
       case 0: v.year = leadingNumber(t); break;
-      case 1: v.extension = *seasonExtension(t); break;
+      case 1: v.extension = *typedExtension(t); break;
       case 2: v.teamCount = leadingNumber(t); break;
       default: v.pointsRule = leadingNumber(t); break;
     }

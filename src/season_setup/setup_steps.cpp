@@ -7,6 +7,7 @@
 #include "framework/frame.h"
 #include "framework/menus.h"
 #include "framework/screen.h"
+#include "framework/unsaved_entries.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
 #include "season/season_file.h"
@@ -78,26 +79,12 @@ bool saveSeason(SeasonSetupModule& m) {
 
 std::optional<SetupStep> leaveSeason(SeasonSetupModule& m) {
   if (!m.changed) return SetupStep::Leave;
-  static constexpr MenuItem kItems[] = {
-      {" Speichern         ", 'S', "saisdat"},
-      {" Verwerfen         ", 'V', "saisdat"},
-      {" Zurück            ", 'Z', "saisdat"},
-  };
-  MenuRequest req;
-  setMenuItems(req, kItems);
-  req.title = " Ungespeichert ";
-  req.topRow = 9;
-  req.itemColumn = 31;
-  req.selection = 1;
-  req.saveUnder = true;
-  req.restoreOnEsc = true;
-  popupMenu(m.ctx, req);
-  if (req.selection != 0) restoreArea(m.ctx);
-  switch (req.selection) {
-    case 1: return saveSeason(m) ? std::optional(SetupStep::Leave) : std::nullopt;
-    case 2: return SetupStep::Leave;
-    default: return std::nullopt;
+  switch (askAboutUnsavedEntries(m.ctx)) {
+    case UnsavedChoice::Save: return saveSeason(m) ? std::optional(SetupStep::Leave) : std::nullopt;
+    case UnsavedChoice::Discard: return SetupStep::Leave;
+    case UnsavedChoice::Back: return std::nullopt;
   }
+  return std::nullopt;
 }
 
 }  // namespace tabulon

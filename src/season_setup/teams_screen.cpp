@@ -140,11 +140,12 @@ class TeamsScreen final : public FieldScreen {
       alertMessage(ctx_, "Die Saison hat schon Ergebnisse:", "keine Mannschaften zu übernehmen."_cp);
       return;
     }
-    const SeasonListRequest req{" ÜBERNEHMEN ",
-                                {" Bitte wählen Sie die", " Saison, deren Mann-", " schaften übernommen", " werden sollen."},
-                                kSeasonSetupHelp,
-                                false,
-                                false};
+    const SeasonListRequest req{
+        .title = " ÜBERNEHMEN ",
+        .question = {" Bitte wählen Sie die", " Saison, deren Mann-", " schaften übernommen", " werden sollen."},
+        .helpTopic = kSeasonSetupHelp,
+        .startFlag = false,
+        .checkComplete = false};
     SeasonData other;
     if (!selectSeasonFile(ctx_, req, other, m_.lineList)) return;
     takeOverTeams(m_.season, other);

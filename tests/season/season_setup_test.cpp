@@ -144,9 +144,9 @@ TEST(NewSeason, DefaultsComeFromTheNewestSeasonFile) {
   EXPECT_EQ(none.pointsRule, 3);
   EXPECT_EQ(newSeasonDefaults(std::nullopt, {10, 3, 2026}).year, 2026);
 
-  EXPECT_EQ(seasonExtension("bl1"), "BL1");
-  EXPECT_EQ(seasonExtension("B 1"), std::nullopt);
-  EXPECT_EQ(seasonExtension("B."), std::nullopt);
+  EXPECT_EQ(typedExtension("bl1"), "BL1");
+  EXPECT_EQ(typedExtension("B 1"), std::nullopt);
+  EXPECT_EQ(typedExtension("B."), std::nullopt);
   for (int n : {4, 6, 18, 20}) EXPECT_TRUE(validTeamCount(n)) << n;
   for (int n : {0, 2, 3, 5, 19, 21, 22}) EXPECT_FALSE(validTeamCount(n)) << n;
 
