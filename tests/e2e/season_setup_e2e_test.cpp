@@ -1,6 +1,6 @@
 // S on a real terminal in a copy of the demo: next season made from the newest one
-// with the teams of 2025-26, the dates as prefilled, a generated plan, saved; and the
-// file it writes is a complete season.
+// with the teams of 2025-26, the dates as prefilled, a generated plan, saved; the file
+// it writes is a complete season that R loads, E takes a result into and T shows.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -72,6 +72,36 @@ TEST(E2eSeasonSetup, ANewSeasonWithTheTeamsOf2025DatesAndAGeneratedPlanIsSavedCo
   t.send("b");
   ASSERT_TRUE(t.waitForText(1, 16, "[SAISONDATEI]")) << t.screenDump();
   EXPECT_EQ(t.text(1, 31, 10), "ERGEBNISSE");
+  // E enters the first result of match day 1: the home team 2, the guest 1.
+  t.send(keys::alt('e'));
+  ASSERT_TRUE(t.waitForText(6, 45, "LIGA2026.BL1")) << t.screenDump();
+  t.send(keys::Down);
+  t.send(keys::Enter);
+  ASSERT_TRUE(t.waitForText(5, 8, " Bitte wählen Sie den")) << t.screenDump();
+  t.send(keys::Enter);
+  ASSERT_TRUE(t.waitForScreenText("1. Spieltag am 15.08.2026")) << t.screenDump();
+  t.send("2");
+  t.send(keys::Enter);
+  t.send("1");
+  t.send(keys::Enter);
+  ASSERT_TRUE(t.waitForText(8, 61, " 2:1 ")) << t.screenDump();
+  t.send("s");
+  ASSERT_TRUE(t.waitForScreenText("in DATEN/LIGA2026.BL1 gespeichert.")) << t.screenDump();
+  t.send("x");
+  ASSERT_TRUE(t.waitForText(5, 8, " Bitte wählen Sie den")) << t.screenDump();
+  t.send(keys::Esc);
+  ASSERT_TRUE(t.waitForText(5, 8, " ERGEBNISSE EINGEBEN ")) << t.screenDump();
+  t.send(keys::Esc);
+  ASSERT_TRUE(t.waitForText(1, 30, "[ERGEBNISSE]")) << t.screenDump();
+  // T shows the table after match day 1.
+  t.send(keys::alt('t'));
+  ASSERT_TRUE(t.waitForText(6, 45, "LIGA2026.BL1")) << t.screenDump();
+  t.send(keys::Down);
+  t.send(keys::Enter);
+  ASSERT_TRUE(t.waitForText(3, 49, "Tabelle nach dem  1. Spieltag")) << t.screenDump();
+  EXPECT_EQ(t.text(5, 16, 13), "VfL Wolfsburg") << t.screenDump();
+  t.send(keys::Esc);
+  ASSERT_TRUE(t.waitForText(1, 43, "[TABELLE]")) << t.screenDump();
   t.send(keys::AltX);
   expectEnd(t, before, 0);
 
@@ -96,6 +126,7 @@ TEST(E2eSeasonSetup, ANewSeasonWithTheTeamsOf2025DatesAndAGeneratedPlanIsSavedCo
   for (int team = 1; team <= 18; ++team) EXPECT_EQ(thirdInARow(s, team), 0) << team;
   for (int m = 1; m <= 17; ++m)
     for (int slot = 1; slot <= 18; ++slot) EXPECT_NE(s.fixture(m, slot), 0);
+  EXPECT_EQ(s.result(18, 1), "2:1");
 }
 
 }  // namespace
