@@ -107,10 +107,12 @@ int runExportSeason(const std::vector<std::string>& args, std::ostream& out, std
   std::error_code ec;
   fs::path cwd = fs::current_path(ec);
   if (ec) cwd.clear();
-  auto absolute = [&cwd](const fs::path& p) {
+  // `what` names the path in the message where it is not the input's ("--output").
+  auto absolute = [&cwd](const fs::path& p, const std::string& what = {}) {
     if (p.is_absolute()) return p;
     if (cwd.empty()) {
-      throw Refusal{shown(p.string()) + ": relativer Pfad, aber das aktuelle Verzeichnis gibt es nicht mehr"};
+      throw Refusal{(what.empty() ? "" : what + " " + shown(p.string()) + ": ") +
+                "relativer Pfad, aber das aktuelle Verzeichnis gibt es nicht mehr"};
     }
     return cwd / p;
   };
@@ -138,7 +140,7 @@ int runExportSeason(const std::vector<std::string>& args, std::ostream& out, std
       if (!out) throw Refusal{"die Standardausgabe nimmt nichts an"};
       return 0;
     }
-    const fs::path target = absolute(output);
+    const fs::path target = absolute(output, "--output");
     try {
       writeFileWhole(target, text);
     } catch (const Error& e) {
