@@ -13,7 +13,8 @@
 // askAboutUnsavedEntries over the screen:
 //   " Speichern "  save() runs, then the program ends. A save that fails with an
 //                  Error shows its numbered message and goes back to the screen,
-//                  with the entries as they were: nothing is lost.
+//                  with the entries as they were: nothing is lost. So does a
+//                  save that throws SaveRefused, without a message of its own.
 //   " Verwerfen "  the program ends without saving.
 //   " Zurück "     (also Esc) back to the screen exactly as it was; the interrupted
 //                  key loop gets "hilfe", as after the help viewer, and goes on.
@@ -33,8 +34,8 @@ namespace tabulon {
 
 enum class UnsavedChoice { Save, Discard, Back };
 
-// Thrown by a save hook that could not save and has told the user why (a check of
-// the entries refused them): back to the screen without a further message.
+// Thrown by a save() that refused and has told the user why itself (a half-typed
+// entry, a file another program changed): back to the screen, with no message more.
 struct SaveRefused {};
 
 // The question " Die Eingaben sind nicht gespeichert. " with " Speichern ",

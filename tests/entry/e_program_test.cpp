@@ -30,13 +30,18 @@ TEST(EntryProgram, TheTypedMatchDayIsSavedAloneAndTheChooserMovesOnToTheNextOpen
   f.season("LIGA1995.BL1", test::firstPlayed());
   f.mem.keys({k::kEnter, k::kEnter});
   f.mem.keys(kTypeMatchDay2);
-  f.mem.keys({"s", "x", k::kEsc, k::kEsc});
+  f.mem.keys({"s", "x"});
+  // The next save in the same run starts from the file the first one wrote.
+  f.mem.keys({k::kEnter, "1", k::kEnter, "1", "s", "x", k::kEsc, k::kEsc});
   std::optional<SwitchRequested> ended;
   const auto seen = f.trace(&ended);
-  EXPECT_EQ(seen, (std::vector<std::string>{"list 2", "days 2", "entry 2 1h", "entry 2 1g", "entry 2 2h",
-                                            "entry 2 2g", kSaved, "days 3", "list 2"}));
-  // Exactly the two results, every other item as it was, in the writer's layout.
-  EXPECT_EQ(f.bytes(), withResults(test::firstPlayed(), {{{3, 1}, "3:1"}, {{4, 2}, "0:0"}}).bytes());
+  EXPECT_EQ(seen, (std::vector<std::string>{"list 2", "days 2", "entry 2 1h", "entry 2 1g", "entry 2 2h", "entry 2 2g",
+                                            kSaved, "days 3", "entry 3 1h", "entry 3 1g",
+                                            "box Die Ergebnisse des  3. Spieltags sind|in DATEN/LIGA1995.BL1 "
+                                            "gespeichert.|Taste ...",
+                                            "days 3", "list 2"}));
+  // Exactly the three results, every other item as it was, in the writer's layout.
+  EXPECT_EQ(f.bytes(), withResults(test::firstPlayed(), {{{3, 1}, "3:1"}, {{4, 2}, "0:0"}, {{1, 4}, "1:1"}}).bytes());
   ASSERT_TRUE(ended);
   EXPECT_EQ(ended->program, "TABULON");
   const auto back = decodeBlock(ended->blockBytes);
@@ -136,6 +141,10 @@ TEST(EntryProgram, LeavingWithTypedResultsAsksFirst) {
       {"Spieltag, Verwerfen", {"t", "v"}, {"entry 2 2g", "leave", "days 2"}, open, {}},
       {"Menü, Verwerfen", {"m", "v"}, {"entry 2 2g", "leave"}, open, "TABULON"},
       {"Menü, Speichern", {"M", "S", "x"}, {"entry 2 2g", "leave", kSaved}, saved, "TABULON"},
+      {"Ctrl+C, Zurück", {k::kCtrlC, "z"}, {"entry 2 2g", "leave", "entry 2 2g"}, open, {}},
+      {"Ctrl+C, Speichern: saved, then E ends", {k::kCtrlC, "s", "x"}, {"entry 2 2g", "leave", kSaved}, saved,
+       "ended"},
+      {"Ctrl+C, Verwerfen", {k::kCtrlC, "v"}, {"entry 2 2g", "leave"}, open, "ended"},
   };
   for (const auto& c : cases) {
     EFixture f;
@@ -148,7 +157,9 @@ TEST(EntryProgram, LeavingWithTypedResultsAsksFirst) {
     seen.erase(seen.begin(), seen.end() - static_cast<std::ptrdiff_t>(std::min(seen.size(), c.seenFromTyping.size())));
     EXPECT_EQ(seen, c.seenFromTyping) << c.what;
     EXPECT_EQ(f.bytes(), c.file) << c.what;
-    EXPECT_EQ(ended ? std::optional(ended->program) : std::nullopt, c.switchedTo) << c.what;
+    EXPECT_EQ(f.interrupted ? std::optional<std::string>("ended") : ended ? std::optional(ended->program) : std::nullopt,
+              c.switchedTo)
+        << c.what;
   }
 }
 
