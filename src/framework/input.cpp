@@ -175,6 +175,10 @@ void numericEntry(Context& ctx, NumericEntryRequest& req) {
   con.fill(req.row, req.col, req.length - 1, ' ', makeAttr(14, bg));
   const int L = req.length;
   int p = 1;
+  // However the entry ends, its cursor goes with it.
+  const auto blankRest = [&] {
+    if (p < L) con.setCell(req.row, req.col + p - 1, {' ', remembered});
+  };
   for (;;) {
     if (p < L) con.setCell(req.row, req.col + p - 1, {'_', makeAttr(31, 1)});
     Key key = pollKeyAndMouse(ctx);
@@ -185,6 +189,7 @@ void numericEntry(Context& ctx, NumericEntryRequest& req) {
     }
     const bool digit = key.size() == 1 && key[0] >= '0' && key[0] <= '9';
     if (key == keys::kEsc) {
+      blankRest();
       req.value = 0;
       req.cancelled = true;
       return;
@@ -200,6 +205,7 @@ void numericEntry(Context& ctx, NumericEntryRequest& req) {
         if (v > INT32_MAX) throw Error(errc::kOverflow, "numeric entry");
       }
       req.value = static_cast<std::int32_t>(v);
+      blankRest();
       return;
     }
     if (key == keys::kBackspace) {

@@ -243,7 +243,7 @@ TEST(E2eLauncher, ASignalOrCrashWhileAMessageShowsLeavesNoScreenImage) {
     t.start(binPath("TABULON"), dir.options());
     toMainMenu(t);
     if (HasFatalFailure()) return;
-    t.send(keys::alt('e'));  // E is not there: error 53 in a message box
+    t.send("xt");  // EXTRA, Toto-Spiel: TOTO is not there, error 53 in a message box
     ASSERT_TRUE(t.waitForScreenText("DATEI NICHT GEFUNDEN !!")) << t.screenDump();
     ASSERT_TRUE(fs::exists(dir.path / c.screenDir / "MSG.SCR"));
     t.kill(c.signal);
@@ -292,6 +292,7 @@ TEST(E2eLauncher, ASecondStartInTheSameWorkingDirectoryIsRefused) {
   };
   refused("TABULON");
   refused("R");
+  refused("E");
   first.send(keys::alt('a'));
   ASSERT_TRUE(first.waitForText(5, 8, " ERGEBNISSE AUSGEBEN ")) << first.screenDump();
   refused("TABULON");
