@@ -10,10 +10,13 @@ namespace tabulon {
 namespace {
 
 bool selectSeason(StatsModule& m) {
-  const SeasonListRequest req{" SAISONSTATISTIK ",
-                              {" Bitte wählen Sie die", " Datei, deren Stati-", " stik ausgegeben", " werden soll."},
-                              "saisstat",
-                              m.startFlag};
+  SeasonListRequest req;
+  req.title = " SAISONSTATISTIK ";
+  req.question = {" Bitte wählen Sie die", " Datei, deren Stati-", " stik ausgegeben", " werden soll."};
+  req.helpTopic = "saisstat";
+  req.startFlag = m.startFlag;
+  // " Laden " comes back to the season just shown, as in T.
+  if (!m.startFlag) req.preselect = m.season.seasonFileName;
   return selectSeasonFile(m.ctx, req, m.season, m.lineList);
 }
 
