@@ -14,6 +14,7 @@ bool selectSeason(EntryModule& m) {
                                .question = {" Ergebnisse welcher", " Saison eingeben ?", "", ""},
                                .helpTopic = kEntryHelpTopic,
                                .startFlag = m.startFlag,
+                               .preselect = {},
                                .incompleteLine = "Keine Eingabe möglich, da Spieltage u/o ",
                                .asRead = &m.asRead};
   return selectSeasonFile(m.ctx, req, m.season, m.lineList);

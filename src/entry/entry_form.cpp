@@ -33,6 +33,8 @@ std::string& currentField(EntryForm& form) {
 
 int lastPairing(const EntryForm& form) { return static_cast<int>(form.pairings.size()) - 1; }
 
+const Key kShiftTab = extendedKey(15);
+
 }  // namespace
 
 EntryForm entryForm(const SeasonData& season, int md) {
@@ -70,6 +72,22 @@ FormKey moveKey(EntryForm& form, const Key& key) {
       ++form.current;
       form.field = GoalField::Home;
     }
+    return FormKey::Taken;
+  }
+  if (key == kShiftTab) {
+    if (!home) {
+      form.field = GoalField::Home;
+    } else if (form.current > 0) {
+      --form.current;
+      form.field = GoalField::Guest;
+    } else {
+      return FormKey::Refused;
+    }
+    return FormKey::Taken;
+  }
+  if (key == keys::kHome || key == keys::kEnd) {
+    form.current = key == keys::kHome ? 0 : lastPairing(form);
+    form.field = GoalField::Home;
     return FormKey::Taken;
   }
   if (key == ":") {

@@ -56,7 +56,8 @@ enum class FormKey {
 // Digits type into the cursor's field (at most two; the first one after the cursor
 // came into the field replaces its digits); Enter, Tab or ":" go from the
 // home field to the guest field, Enter or Tab from the guest field to the next
-// pairing's home field (after the last pairing the cursor stays); cursor up and down
+// pairing's home field (after the last pairing the cursor stays), Shift+Tab back by
+// one field; Pos1 and End to the home field of the first or last pairing; cursor up and down
 // go to the pairing above or below, in the same field; cursor left and right to the
 // home or the guest field; Backspace takes the last digit back, and in an empty guest
 // field goes back to the home field.

@@ -2,10 +2,11 @@
 // Alt+E, the running season 2025/2026, match day 26 preselected, nine results typed
 // and saved, the file holding exactly them, R's match-day screen and T's table showing
 // them; Esc with typed results (Verwerfen leaves the file as it was, Speichern saves);
-// and E started by hand.
+// a file replaced behind E's back; and E started by hand.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "demo_dir.h"
 #include "pty_terminal.h"
@@ -147,6 +148,43 @@ TEST(E2eEntry, EscWithTypedResultsVerwerfenKeepsTheFileAndSpeichernSavesIt) {
   ASSERT_TRUE(t.waitForText(5, 8, " ERGEBNISSE EINGEBEN ")) << t.screenDump();
   t.send(keys::Esc);
   quitFromErgebnisse(t);
+}
+
+// Another program writes the season while E shows it: S refuses and keeps the typed
+// results; choosing the season again loads the other program's file.
+TEST(E2eEntry, AFileReplacedBehindEsBackIsKeptAndCanBeLoadedAgain) {
+  DemoDir dir;
+  ASSERT_DEMO(dir);
+  const std::string theirs = withMatchDay26(slurp(seasonFile(dir)), "0:0");
+  PtyTerminal t;
+  toMatchDayChooser(t, dir);
+  if (HasFatalFailure()) return;
+  typeMatchDay26(t);
+  if (HasFatalFailure()) return;
+  std::ofstream(seasonFile(dir), std::ios::binary) << theirs;
+  t.send("s");
+  ASSERT_TRUE(t.waitForScreenText("von einem anderen Programm ge")) << t.screenDump();
+  t.send("x");
+  ASSERT_TRUE(t.waitFor([&] { return t.screenDump().find("anderen Programm") == std::string::npos; }))
+      << t.screenDump();
+  EXPECT_EQ(t.text(12, 61, 5), " 2:1 ");
+  EXPECT_EQ(slurp(seasonFile(dir)), theirs);
+
+  t.send(keys::Esc);
+  ASSERT_TRUE(t.waitForText(12, 35, " Verwerfen ")) << t.screenDump();
+  t.send("v");
+  ASSERT_TRUE(t.waitForText(5, 8, " Bitte wählen Sie den")) << t.screenDump();
+  t.send(keys::Esc);
+  ASSERT_TRUE(t.waitForText(5, 8, " ERGEBNISSE EINGEBEN ")) << t.screenDump();
+  t.send(keys::Enter);
+  // Match day 26 is complete in their file: the chooser is on 27.
+  ASSERT_TRUE(t.waitForText(5, 8, " Bitte wählen Sie den")) << t.screenDump();
+  EXPECT_TRUE(t.waitFor([&] { return t.cellColours(16, 44) == CellColours{15, 1}; })) << t.screenDump();
+  t.send(keys::Esc);
+  ASSERT_TRUE(t.waitForText(5, 8, " ERGEBNISSE EINGEBEN ")) << t.screenDump();
+  t.send(keys::Esc);
+  quitFromErgebnisse(t);
+  EXPECT_EQ(slurp(seasonFile(dir)), theirs);
 }
 
 TEST(E2eEntry, EStartedByHandShowsTheStartGuard) {

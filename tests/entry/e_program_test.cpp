@@ -30,13 +30,18 @@ TEST(EntryProgram, TheTypedMatchDayIsSavedAloneAndTheChooserMovesOnToTheNextOpen
   f.season("LIGA1995.BL1", test::firstPlayed());
   f.mem.keys({k::kEnter, k::kEnter});
   f.mem.keys(kTypeMatchDay2);
-  f.mem.keys({"s", "x", k::kEsc, k::kEsc});
+  f.mem.keys({"s", "x"});
+  // The next save in the same run starts from the file the first one wrote.
+  f.mem.keys({k::kEnter, "1", k::kEnter, "1", "s", "x", k::kEsc, k::kEsc});
   std::optional<SwitchRequested> ended;
   const auto seen = f.trace(&ended);
-  EXPECT_EQ(seen, (std::vector<std::string>{"list 2", "days 2", "entry 2 1h", "entry 2 1g", "entry 2 2h",
-                                            "entry 2 2g", kSaved, "days 3", "list 2"}));
-  // Exactly the two results, every other item as it was, in the writer's layout.
-  EXPECT_EQ(f.bytes(), withResults(test::firstPlayed(), {{{3, 1}, "3:1"}, {{4, 2}, "0:0"}}).bytes());
+  EXPECT_EQ(seen, (std::vector<std::string>{"list 2", "days 2", "entry 2 1h", "entry 2 1g", "entry 2 2h", "entry 2 2g",
+                                            kSaved, "days 3", "entry 3 1h", "entry 3 1g",
+                                            "box Die Ergebnisse des  3. Spieltags sind|in DATEN/LIGA1995.BL1 "
+                                            "gespeichert.|Taste ...",
+                                            "days 3", "list 2"}));
+  // Exactly the three results, every other item as it was, in the writer's layout.
+  EXPECT_EQ(f.bytes(), withResults(test::firstPlayed(), {{{3, 1}, "3:1"}, {{4, 2}, "0:0"}, {{1, 4}, "1:1"}}).bytes());
   ASSERT_TRUE(ended);
   EXPECT_EQ(ended->program, "TABULON");
   const auto back = decodeBlock(ended->blockBytes);

@@ -39,6 +39,9 @@ TEST(EntryForm, KeysTypeGoalsAndMoveTheCursor) {
       {{k::kUp, k::kUp}, "2:2 : @1h", {FormKey::Taken, FormKey::Refused}},
       {{k::kEnter, k::kEnter, "\t", ":"}, "2:2 : @2g", {FormKey::Taken, FormKey::Taken, FormKey::Taken, FormKey::Refused}},
       {{k::kBackspace}, "2:2 : @2h", {FormKey::Refused}},
+      {{extendedKey(15), extendedKey(15), extendedKey(15)}, "2:2 : @1h",
+       {FormKey::Taken, FormKey::Taken, FormKey::Refused}},  // Shift+Tab
+      {{k::kHome, k::kRight, k::kEnd}, "2:2 : @2h", {FormKey::Taken, FormKey::Taken, FormKey::Taken}},
       {{"1", "2", k::kBackspace, k::kRight, k::kBackspace, k::kBackspace},
        "2:2 : @2h",
        {FormKey::Taken, FormKey::Taken, FormKey::Taken, FormKey::Taken, FormKey::Taken, FormKey::Taken}},
