@@ -1,16 +1,20 @@
 #include "command/tabulon_command.h"
 
 #include <ostream>
+#include <string>
+
+#include "framework/program_family.h"
 
 namespace tabulon {
 
 namespace {
 
-const char* const kUsage =
+const char* const kUsageHead =
     "Aufruf: tabulon [--dir VERZEICHNIS] [--help | --version]\n"
     "\n"
-    "TABULON verwaltet die Ergebnisse der 1. Fu\xc3\x9f" "ball-Bundesliga: Hauptmen\xc3\xbc und Start\n"
-    "der Module (R: Ergebnisse ausgeben).\n"
+    "TABULON verwaltet die Ergebnisse der 1. Fu\xc3\x9f" "ball-Bundesliga. Die Programme:\n";
+
+const char* const kUsageTail =
     "\n"
     "TABULON l\xc3\xa4uft im Arbeitsverzeichnis: --dir VERZEICHNIS, sonst $TABULON_DIR,\n"
     "sonst $XDG_DATA_HOME/tabulon, sonst ~/.local/share/tabulon. Dort stehen KONFIG.DAT,\n"
@@ -32,7 +36,17 @@ std::variant<int, std::filesystem::path> prepareTabulonStart(const std::vector<s
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help") {
-      out << kUsage;
+      // The programs this installation has: a module not built or not installed is
+      // not named. Outside an installation (no TABULON in its program folder) the
+      // whole family.
+      out << kUsageHead;
+      std::error_code ec;
+      const bool installed = std::filesystem::is_regular_file(layout.programs / "TABULON", ec);
+      for (const FamilyProgram& p : familyPrograms()) {
+        if (installed && !std::filesystem::is_regular_file(layout.programs / p.name, ec)) continue;
+        out << "  " << p.name << std::string(9 - p.name.size(), ' ') << p.purpose << "\n";
+      }
+      out << kUsageTail;
       return 0;
     }
     if (arg == "--version") {
@@ -59,7 +73,13 @@ std::variant<int, std::filesystem::path> prepareTabulonStart(const std::vector<s
       return 1;
     }
   }
-  const auto dir = chooseWorkingDirectory(settings, cwd);
+  std::optional<std::filesystem::path> dir;
+  try {
+    dir = chooseWorkingDirectory(settings, cwd);
+  } catch (const WorkingDirectoryError& e) {
+    err << "tabulon: " << e.what() << "\n";
+    return 1;
+  }
   if (!dir) {
     err << "tabulon: HOME ist nicht gesetzt; --dir oder $" << kWorkingDirectoryEnv
         << " nennt das Arbeitsverzeichnis\n";

@@ -15,7 +15,7 @@ namespace tabulon {
 // `args` without the program name. Answers --help and --version on `out`, refusals
 // on `err`. Returns the exit status when the command ends here (0 after --help or
 // --version, 1 when no working directory can be had, 2 for a bad option), else the
-// prepared working directory.
+// prepared working directory. An empty `cwd` is a current directory that is gone.
 std::variant<int, std::filesystem::path> prepareTabulonStart(const std::vector<std::string>& args,
                                                              WorkingDirectorySettings settings,
                                                              const InstallLayout& layout,

@@ -49,9 +49,21 @@ WorkingDirectorySettings settingsFromEnvironment() {
   return {"", environmentValue(kWorkingDirectoryEnv), environmentValue("XDG_DATA_HOME"), environmentValue("HOME")};
 }
 
+fs::path currentDirectory() {
+  std::error_code ec;
+  fs::path cwd = fs::current_path(ec);
+  return ec ? fs::path() : cwd;
+}
+
+fs::path absoluteFrom(const fs::path& cwd, const fs::path& path) {
+  if (path.is_absolute()) return path.lexically_normal();
+  if (cwd.empty()) fail(path, "relativer Pfad, aber das aktuelle Verzeichnis gibt es nicht mehr");
+  return (cwd / path).lexically_normal();
+}
+
 std::optional<fs::path> chooseWorkingDirectory(const WorkingDirectorySettings& s, const fs::path& cwd) {
-  if (!s.dirOption.empty()) return (cwd / s.dirOption).lexically_normal();
-  if (!s.tabulonDir.empty()) return (cwd / s.tabulonDir).lexically_normal();
+  if (!s.dirOption.empty()) return absoluteFrom(cwd, s.dirOption);
+  if (!s.tabulonDir.empty()) return absoluteFrom(cwd, s.tabulonDir);
   // A relative XDG_DATA_HOME is invalid and ignored, as the base-directory rules say.
   if (fs::path(s.xdgDataHome).is_absolute()) return (fs::path(s.xdgDataHome) / "tabulon").lexically_normal();
   if (fs::path(s.home).is_absolute()) return (fs::path(s.home) / ".local/share/tabulon").lexically_normal();

@@ -21,17 +21,27 @@ struct WorkingDirectorySettings {
 
 WorkingDirectorySettings settingsFromEnvironment();
 
-// The working directory as an absolute path (a relative one is taken from `cwd`):
-// --dir, else $TABULON_DIR, else $XDG_DATA_HOME/tabulon, else ~/.local/share/tabulon.
-// nullopt when nothing names one (no HOME either).
-std::optional<std::filesystem::path> chooseWorkingDirectory(const WorkingDirectorySettings& settings,
-                                                            const std::filesystem::path& cwd);
-
-// A working directory that cannot be made or filled; the text names the path and why.
+// A working directory that cannot be named, made or filled; the text names the path
+// and why.
 class WorkingDirectoryError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The working directory as an absolute path (a relative one is taken from `cwd`):
+// --dir, else $TABULON_DIR, else $XDG_DATA_HOME/tabulon, else ~/.local/share/tabulon.
+// nullopt when nothing names one (no HOME either). An empty `cwd` stands for a
+// current directory that is gone (deleted): a relative path then fails with a
+// WorkingDirectoryError instead of being taken from somewhere else.
+std::optional<std::filesystem::path> chooseWorkingDirectory(const WorkingDirectorySettings& settings,
+                                                            const std::filesystem::path& cwd);
+
+// The current directory, empty when there is none (it was deleted).
+std::filesystem::path currentDirectory();
+
+// `path` made absolute from `cwd`; with an empty `cwd` a relative path fails with a
+// WorkingDirectoryError that names it.
+std::filesystem::path absoluteFrom(const std::filesystem::path& cwd, const std::filesystem::path& path);
 
 // Makes `dir` where it is missing and copies into it every file and folder of
 // `templates` that it lacks; what is there (a file, a link, a folder) is never

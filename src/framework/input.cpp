@@ -89,8 +89,8 @@ void mousePoll(Context& ctx) {
   }
 }
 
-Key pollKeyAndMouse(Context& ctx) {
-  Key key = ctx.p.keyboard.poll();
+Key pollKeyAndMouse(Context& ctx, bool text) {
+  Key key = text ? ctx.p.keyboard.pollText() : ctx.p.keyboard.poll();
   ctx.currentKey = key;
   mousePoll(ctx);
   return ctx.mouse.rightEsc ? keys::kEsc : key;
@@ -110,10 +110,10 @@ void waitForAnyInput(Context& ctx) {
   ctx.p.keyboard.waitForInput(std::nullopt);
 }
 
-Key standardKeyRead(Context& ctx, const std::function<Key(Context&)>& mapClick, bool clearHilfe) {
+Key standardKeyRead(Context& ctx, const std::function<Key(Context&)>& mapClick, bool clearHilfe, bool text) {
   for (;;) {
     if (clearHilfe && ctx.currentKey == kHilfe) ctx.currentKey.clear();
-    Key key = pollKeyAndMouse(ctx);
+    Key key = pollKeyAndMouse(ctx, text);
     if (ctx.mouse.clicked && mapClick) key = mapClick(ctx);
     if (key == keys::kAltH) {
       storeBackgroundPicture(ctx);
@@ -175,6 +175,10 @@ void numericEntry(Context& ctx, NumericEntryRequest& req) {
   con.fill(req.row, req.col, req.length - 1, ' ', makeAttr(14, bg));
   const int L = req.length;
   int p = 1;
+  // However the entry ends, its cursor goes with it.
+  const auto blankRest = [&] {
+    if (p < L) con.setCell(req.row, req.col + p - 1, {' ', remembered});
+  };
   for (;;) {
     if (p < L) con.setCell(req.row, req.col + p - 1, {'_', makeAttr(31, 1)});
     Key key = pollKeyAndMouse(ctx);
@@ -185,6 +189,7 @@ void numericEntry(Context& ctx, NumericEntryRequest& req) {
     }
     const bool digit = key.size() == 1 && key[0] >= '0' && key[0] <= '9';
     if (key == keys::kEsc) {
+      blankRest();
       req.value = 0;
       req.cancelled = true;
       return;
@@ -200,6 +205,7 @@ void numericEntry(Context& ctx, NumericEntryRequest& req) {
         if (v > INT32_MAX) throw Error(errc::kOverflow, "numeric entry");
       }
       req.value = static_cast<std::int32_t>(v);
+      blankRest();
       return;
     }
     if (key == keys::kBackspace) {

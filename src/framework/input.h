@@ -21,7 +21,9 @@ void mousePoll(Context& ctx);
 // The step every key loop starts its pass with: the key typed (empty when none waits)
 // in ctx.currentKey, then the mouse into ctx.mouse. Returns the key, or Esc for a
 // right click that stands for Esc. What a left click means is the loop's own rule.
-Key pollKeyAndMouse(Context& ctx);
+// With `text` (a text field's loop) pastes and untypeable characters come as keys
+// of their own (Keyboard::pollText).
+Key pollKeyAndMouse(Context& ctx, bool text = false);
 
 // True when the loop must discard `key` (an Esc that closed the help viewer).
 bool afterHelpDiscards(Context& ctx, const Key& key);
@@ -29,7 +31,8 @@ bool afterHelpDiscards(Context& ctx, const Key& key);
 // Standard key read. `mapClick` turns a left click (ctx.mouse holds where) into a key,
 // or leaves it empty for "no key". Alt+H stores the background picture on the way.
 // Blocks until there is a key; never spins.
-Key standardKeyRead(Context& ctx, const std::function<Key(Context&)>& mapClick, bool clearHilfe = false);
+Key standardKeyRead(Context& ctx, const std::function<Key(Context&)>& mapClick, bool clearHilfe = false,
+                    bool text = false);
 
 // Next real key in lower case; a left click is Enter.
 Key waitForKey(Context& ctx);

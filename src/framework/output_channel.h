@@ -13,8 +13,11 @@ namespace tabulon {
 class OutputChannel {
  public:
   virtual ~OutputChannel() = default;
-  // Bytes as they are: text without a line end, or control sequences.
+  // Text without a line end.
   virtual void write(std::string_view bytes) = 0;
+  // A control sequence of the printer control file. A printer that takes text (a CUPS
+  // queue with a driver) goes without it; everywhere else it is written as it is.
+  virtual void control(std::string_view bytes) { write(bytes); }
   void line(std::string_view text = {}) {
     write(text);
     write("\r\n");
@@ -26,6 +29,7 @@ class PrinterChannel final : public OutputChannel {
  public:
   explicit PrinterChannel(std::unique_ptr<PrinterStream> stream) : stream_(std::move(stream)) {}
   void write(std::string_view bytes) override { stream_->write(bytes); }
+  void control(std::string_view bytes) override { stream_->control(bytes); }
   void close() { stream_->close(); }
 
  private:

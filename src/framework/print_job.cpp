@@ -123,11 +123,12 @@ PrintJob printJobStart(Context& ctx, const std::string& title) {
   ctx.printer.channel = std::make_unique<PrinterChannel>(ctx.p.printer.open(device, title));
   OutputChannel& out = *ctx.printer.channel;
   if (ctx.block.printerInitialised == 0) {
-    out.write(printerSequence(ctx, seq::kStart1));
-    out.write(printerSequence(ctx, seq::kStart2));
+    out.control(printerSequence(ctx, seq::kStart1));
+    out.control(printerSequence(ctx, seq::kStart2));
     ctx.block.printerInitialised = 1;
   }
-  out.line(printerSequence(ctx, quality));
+  out.control(printerSequence(ctx, quality));
+  out.line();
   return job;
 }
 

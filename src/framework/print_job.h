@@ -44,7 +44,8 @@ struct PrintJob {
 // where a spooler shows one.
 PrintJob printJobStart(Context& ctx, const std::string& title);
 
-// The open printer channel. Pre: a successful printJobStart.
+// The open printer channel. Pre: a successful printJobStart. Control sequences go
+// through its control(), never write(): a printer that takes text goes without them.
 OutputChannel& printerChannel(Context& ctx);
 
 // Control sequence k (1..23) as loaded by the last print-job start.

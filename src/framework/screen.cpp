@@ -130,8 +130,9 @@ void saveRowsToFile(Context& ctx, const std::filesystem::path& file, int fromRow
       bytes += static_cast<char>(c.ch);
       bytes += static_cast<char>(c.attr);
     }
-  writeFileWhole(file, bytes);
-  // An image lives only while its box or window is open: every way out removes it.
+  // An image lives only while its box or window is open: every way out removes it, and
+  // it need not wait for the disk.
+  writeFileWhole(file, bytes, Durability::Temporary);
   registerTemporaryFile(file);
 }
 

@@ -1,86 +1,164 @@
 #include "platform/cups_printer.h"
 
-#include <cups/cups.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+
+#include "platform/cups_library.h"
 #include "platform/errors.h"
+#include "platform/printer_text.h"
 
 namespace tabulon {
 
 namespace {
 
-struct HttpClose {
-  void operator()(http_t* http) const { httpClose(http); }
-};
-using Http = std::unique_ptr<http_t, HttpClose>;
-
-struct IppDelete {
-  void operator()(ipp_t* ipp) const { ippDelete(ipp); }
-};
-using Ipp = std::unique_ptr<ipp_t, IppDelete>;
-
-// Long enough for a server on another machine, short enough that a print dialog
-// never seems to hang.
-constexpr int kConnectMillis = 5000;
-
-Http connectServer() {
-  // libcups keeps the server it found; look again, so that a changed CUPS_SERVER or
-  // client.conf counts at the next print.
-  cupsSetServer(nullptr);
-  return Http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectMillis, nullptr));
-}
+using SteadyClock = std::chrono::steady_clock;
 
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 bool endsWith(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
+// One connection to the server. Each request is armed with its own time limit, which
+// libcups checks every quarter of a second while it waits for the server.
+class Connection {
+ public:
+  explicit Connection(const CupsLibrary& cups) : cups_(cups) {
+    // libcups keeps the server it found; look again, so that a changed CUPS_SERVER or
+    // client.conf counts at the next print.
+    cups_.setServer(nullptr);
+    http_ = cups_.connect(cups_.server(), cups_.port(), nullptr, AF_UNSPEC, cups_.encryption(), 1,
+                          static_cast<int>(kCupsRequestLimit.count()), nullptr);
+    if (http_) cups_.setTimeout(http_, 0.25, &Connection::stillWaiting, this);
+  }
+  ~Connection() { drop(); }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  explicit operator bool() const { return http_ != nullptr; }
+  // The connection for one more request, which must end within the limit.
+  http_t* arm() {
+    deadline_ = SteadyClock::now() + kCupsRequestLimit;
+    return http_;
+  }
+  void drop() {
+    if (http_) cups_.close(http_);
+    http_ = nullptr;
+  }
+
+ private:
+  static int stillWaiting(http_t*, void* self) {
+    return SteadyClock::now() < static_cast<Connection*>(self)->deadline_ ? 1 : 0;
+  }
+
+  const CupsLibrary& cups_;
+  http_t* http_ = nullptr;
+  SteadyClock::time_point deadline_ = SteadyClock::now() + kCupsRequestLimit;
+};
+
+struct IppDelete {
+  const CupsLibrary* cups;
+  void operator()(ipp_t* ipp) const { cups->deleteIpp(ipp); }
+};
+using Ipp = std::unique_ptr<ipp_t, IppDelete>;
+
 // The queue a job goes to: `queue` itself, or the name of the default destination.
-std::optional<std::string> queueName(http_t* http, const std::string& queue) {
+std::optional<std::string> queueName(const CupsLibrary& cups, Connection& http, const std::string& queue) {
   if (!queue.empty()) {
     if (!validCupsQueueName(queue)) return std::nullopt;
     return queue;
   }
-  cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);
+  cups_dest_t* dest = cups.getNamedDest(http.arm(), nullptr, nullptr);
   if (!dest) return std::nullopt;
   std::optional<std::string> name;
   if (dest->name && validCupsQueueName(dest->name)) name = dest->name;
-  cupsFreeDests(1, dest);
+  cups.freeDests(1, dest);
   return name;
+}
+
+std::vector<std::string> strings(const CupsLibrary& cups, ipp_attribute_t* a) {
+  std::vector<std::string> out;
+  for (int i = 0; a && i < cups.getCount(a); ++i)
+    if (const char* s = cups.getString(a, i, nullptr)) out.emplace_back(s);
+  return out;
+}
+
+std::optional<CupsQueueState> queueState(const CupsLibrary& cups, Connection& http, const std::string& name) {
+  ipp_t* request = cups.newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  char uri[HTTP_MAX_URI];
+  cups.assembleUri(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups.port(), "/printers/%s",
+                   name.c_str());
+  cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  static const char* const kWanted[] = {"printer-state", "printer-state-reasons", "printer-is-accepting-jobs",
+                                        "printer-make-and-model", "document-format-supported"};
+  cups.addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 5, nullptr, kWanted);
+  const Ipp response(cups.doRequest(http.arm(), request, "/"), IppDelete{&cups});  // frees the request
+  if (!response || cups.statusCode(response.get()) > IPP_STATUS_OK_CONFLICTING) return std::nullopt;
+
+  ipp_t* r = response.get();
+  CupsQueueState s;
+  if (ipp_attribute_t* a = cups.findAttribute(r, "printer-state", IPP_TAG_ENUM)) s.state = cups.getInteger(a, 0);
+  if (ipp_attribute_t* a = cups.findAttribute(r, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
+    s.accepting = cups.getBoolean(a, 0) != 0;
+  s.reasons = strings(cups, cups.findAttribute(r, "printer-state-reasons", IPP_TAG_KEYWORD));
+  const auto model = strings(cups, cups.findAttribute(r, "printer-make-and-model", IPP_TAG_TEXT));
+  if (!model.empty()) s.makeAndModel = model.front();
+  s.formats = strings(cups, cups.findAttribute(r, "document-format-supported", IPP_TAG_MIMETYPE));
+  return s;
 }
 
 class CupsJob final : public PrinterStream {
  public:
-  CupsJob(Http http, std::string queue, int jobId) : http_(std::move(http)), queue_(std::move(queue)), jobId_(jobId) {}
+  CupsJob(const CupsLibrary& cups, std::unique_ptr<Connection> http, std::string queue, int jobId, bool text)
+      : cups_(cups), http_(std::move(http)), queue_(std::move(queue)), jobId_(jobId), text_(text) {}
   ~CupsJob() override {
-    if (finished_) return;
-    // The document request is half sent: drop it and cancel the job on a fresh line.
-    http_.reset();
-    if (Http http = connectServer()) cupsCancelJob2(http.get(), queue_.c_str(), jobId_, 0);
+    if (!finished_) cancel();
   }
   // Opens the job's one document; false when the server refuses it.
   bool startDocument(const std::string& title) {
-    return cupsStartDocument(http_.get(), queue_.c_str(), jobId_, title.c_str(), CUPS_FORMAT_RAW, 1) ==
-           HTTP_STATUS_CONTINUE;
+    return cups_.startDocument(http_->arm(), queue_.c_str(), jobId_, title.c_str(),
+                               text_ ? CUPS_FORMAT_TEXT : CUPS_FORMAT_RAW, 1) == HTTP_STATUS_CONTINUE;
   }
   void write(std::string_view bytes) override {
     if (finished_) throw Error(errc::kDeviceNotReady, queue_);
-    if (bytes.empty()) return;
-    if (cupsWriteRequestData(http_.get(), bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE)
-      throw Error(errc::kDeviceNotReady, queue_ + ": " + cupsLastErrorString());
+    if (text_) send(textConverter_.add(bytes));
+    else send(bytes);
+  }
+  void control(std::string_view bytes) override {
+    if (!text_) write(bytes);  // a text page has no use for the printer's own commands
   }
   void close() override {
     if (finished_) return;
+    if (text_ && !textConverter_.anyText()) {
+      cancel();
+      return;
+    }
     finished_ = true;
-    const ipp_status_t status = cupsFinishDocument(http_.get(), queue_.c_str());
-    http_.reset();
-    if (status > IPP_STATUS_OK_CONFLICTING) throw Error(errc::kDeviceNotReady, queue_ + ": " + cupsLastErrorString());
+    const ipp_status_t status = cups_.finishDocument(http_->arm(), queue_.c_str());
+    http_->drop();
+    if (status > IPP_STATUS_OK_CONFLICTING) throw Error(errc::kDeviceNotReady, queue_ + ": " + cups_.lastErrorString());
   }
 
  private:
-  Http http_;
+  void send(std::string_view bytes) {
+    if (bytes.empty()) return;
+    if (cups_.writeRequestData(http_->arm(), bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE)
+      throw Error(errc::kDeviceNotReady, queue_ + ": " + cups_.lastErrorString());
+  }
+  void cancel() {
+    finished_ = true;
+    // The document request is half sent: drop it and cancel the job on a fresh line.
+    http_->drop();
+    Connection http(cups_);
+    if (http) cups_.cancelJob(http.arm(), queue_.c_str(), jobId_, 0);
+  }
+
+  const CupsLibrary& cups_;
+  std::unique_ptr<Connection> http_;
   std::string queue_;
   int jobId_;
+  bool text_;
+  SpoolerText textConverter_;  // a text job's conversion on its way
   bool finished_ = false;
 };
 
@@ -96,52 +174,88 @@ bool cupsQueueReady(const CupsQueueState& queue) {
   return true;
 }
 
+bool cupsQueueTakesText(const CupsQueueState& queue) {
+  // What CUPS says of a queue without a driver (and of a class of such queues).
+  if (queue.makeAndModel.find("Raw") != std::string::npos) return false;
+  return std::find(queue.formats.begin(), queue.formats.end(), "text/plain") != queue.formats.end();
+}
+
 bool validCupsQueueName(std::string_view name) {
   if (name.empty() || name.size() > 127) return false;
   for (unsigned char c : name)
-    if (c <= ' ' || c >= 127 || c == '/' || c == '#') return false;
+    if (c <= ' ' || c == 127 || c == '/' || c == '\\' || c == '#' || c == '?' || c == '\'' || c == '"') return false;
   return true;
 }
 
+bool cupsAvailable() { return cupsLibrary() != nullptr; }
+
 std::optional<CupsQueueState> cupsQueueState(const std::string& queue) {
-  Http http = connectServer();
+  const CupsLibrary* cups = cupsLibrary();
+  if (!cups) return std::nullopt;
+  Connection http(*cups);
   if (!http) return std::nullopt;
-  const std::optional<std::string> name = queueName(http.get(), queue);
+  const std::optional<std::string> name = queueName(*cups, http, queue);
   if (!name) return std::nullopt;
-
-  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-  char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
-                   name->c_str());
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-  static const char* const kWanted[] = {"printer-state", "printer-state-reasons", "printer-is-accepting-jobs"};
-  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, kWanted);
-  const Ipp response(cupsDoRequest(http.get(), request, "/"));  // frees the request
-  if (!response || ippGetStatusCode(response.get()) > IPP_STATUS_OK_CONFLICTING) return std::nullopt;
-
-  CupsQueueState s;
-  if (ipp_attribute_t* a = ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM)) s.state = ippGetInteger(a, 0);
-  if (ipp_attribute_t* a = ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
-    s.accepting = ippGetBoolean(a, 0) != 0;
-  if (ipp_attribute_t* a = ippFindAttribute(response.get(), "printer-state-reasons", IPP_TAG_KEYWORD)) {
-    for (int i = 0; i < ippGetCount(a); ++i)
-      if (const char* r = ippGetString(a, i, nullptr)) s.reasons.emplace_back(r);
-  }
-  return s;
+  return queueState(*cups, http, *name);
 }
 
-std::unique_ptr<PrinterStream> openCupsJob(const std::string& queue, const std::string& title) {
-  Http http = connectServer();
-  if (!http) throw Error(errc::kDeviceNotReady, "cups: no server");
-  const std::optional<std::string> name = queueName(http.get(), queue);
+std::unique_ptr<PrinterStream> openCupsJob(const std::string& queue, const std::string& title, CupsFormat format) {
+  const CupsLibrary* cups = cupsLibrary();
+  if (!cups) throw Error(errc::kDeviceNotReady, std::string("cups: ") + kCupsLibraryFile + " fehlt");
+  auto http = std::make_unique<Connection>(*cups);
+  if (!*http) throw Error(errc::kDeviceNotReady, "cups: no server");
+  const std::optional<std::string> name = queueName(*cups, *http, queue);
   if (!name) throw Error(errc::kDeviceNotReady, "cups: no such queue");
-  const int jobId = cupsCreateJob(http.get(), name->c_str(), title.c_str(), 0, nullptr);
-  if (jobId == 0) throw Error(errc::kDeviceNotReady, *name + ": " + cupsLastErrorString());
-  auto job = std::make_unique<CupsJob>(std::move(http), *name, jobId);
+  bool text = format == CupsFormat::Text;
+  if (format == CupsFormat::Auto) {
+    const std::optional<CupsQueueState> state = queueState(*cups, *http, *name);
+    if (!state) throw Error(errc::kDeviceNotReady, *name + ": " + cups->lastErrorString());
+    text = cupsQueueTakesText(*state);
+  }
+  const int jobId = cups->createJob(http->arm(), name->c_str(), title.c_str(), 0, nullptr);
+  if (jobId == 0) throw Error(errc::kDeviceNotReady, *name + ": " + cups->lastErrorString());
+  auto job = std::make_unique<CupsJob>(*cups, std::move(http), *name, jobId, text);
   // A job that cannot take its document is cancelled as the stream goes.
-  if (!job->startDocument(title))
-    throw Error(errc::kDeviceNotReady, *name + ": " + cupsLastErrorString());
+  if (!job->startDocument(title)) throw Error(errc::kDeviceNotReady, *name + ": " + cups->lastErrorString());
   return job;
+}
+
+std::optional<std::vector<CupsDestination>> cupsDestinations() {
+  const CupsLibrary* cups = cupsLibrary();
+  if (!cups) return std::nullopt;
+  Connection http(*cups);
+  if (!http) return std::nullopt;
+  ipp_t* request = cups->newRequest(IPP_OP_CUPS_GET_PRINTERS);
+  static const char* const kWanted[] = {"printer-name", "printer-info"};
+  cups->addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, kWanted);
+  const Ipp response(cups->doRequest(http.arm(), request, "/"), IppDelete{cups});
+  if (!response) return std::nullopt;
+  std::vector<CupsDestination> out;
+  // No queue at all is an answer too ("not found").
+  if (cups->statusCode(response.get()) > IPP_STATUS_OK_CONFLICTING) return out;
+  // One group of attributes per destination, its groups parted by separators.
+  CupsDestination* current = nullptr;
+  for (ipp_attribute_t* a = cups->firstAttribute(response.get()); a; a = cups->nextAttribute(response.get())) {
+    const char* attr = cups->getName(a);
+    if (!attr || cups->groupTag(a) != IPP_TAG_PRINTER) {
+      current = nullptr;
+      continue;
+    }
+    const char* value = cups->getString(a, 0, nullptr);
+    if (!value) continue;
+    if (std::string_view(attr) == "printer-name") {
+      current = nullptr;
+      if (!validCupsQueueName(value)) continue;
+      out.push_back({value, {}, false});
+      current = &out.back();
+    } else if (current && std::string_view(attr) == "printer-info") {
+      current->info = value;
+    }
+  }
+  const std::optional<std::string> defaultName = queueName(*cups, http, "");
+  for (CupsDestination& d : out) d.isDefault = defaultName && d.name == *defaultName;
+  std::sort(out.begin(), out.end(), [](const CupsDestination& a, const CupsDestination& b) { return a.name < b.name; });
+  return out;
 }
 
 }  // namespace tabulon

@@ -85,7 +85,7 @@ namespace {
 // `mode`, when given, is the mode the file gets; otherwise the umask's part of 0666.
 template <typename Publish>
 void writeBeside(const std::filesystem::path& file, const std::string& bytes, std::optional<mode_t> mode,
-                 Publish publish) {
+                 Durability durability, Publish publish) {
   std::string tmp;
   const int fd = createBeside(file, tmp);
   if (fd < 0) fail(errorNumberForErrno(errno), file);
@@ -93,7 +93,7 @@ void writeBeside(const std::filesystem::path& file, const std::string& bytes, st
   int err = 0;
   if (mode && ::fchmod(fd, *mode) != 0) err = errno;
   if (err == 0) err = writeFully(fd, bytes);
-  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (err == 0 && durability == Durability::Kept && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && err == 0) err = errno;
   if (err == 0) err = publish(tmp);
   if (err != 0) {
@@ -104,18 +104,18 @@ void writeBeside(const std::filesystem::path& file, const std::string& bytes, st
 
 }  // namespace
 
-void writeFileWhole(const std::filesystem::path& file, const std::string& bytes) {
+void writeFileWhole(const std::filesystem::path& file, const std::string& bytes, Durability durability) {
   struct stat existing {};
   std::optional<mode_t> mode;
   if (::stat(file.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) mode = existing.st_mode & 07777;
-  writeBeside(file, bytes, mode, [&](const std::string& tmp) { return ::rename(tmp.c_str(), file.c_str()) == 0 ? 0 : errno; });
+  writeBeside(file, bytes, mode, durability, [&](const std::string& tmp) { return ::rename(tmp.c_str(), file.c_str()) == 0 ? 0 : errno; });
 }
 
 bool writeFileIfAbsent(const std::filesystem::path& file, const std::string& bytes) {
   bool written = true;
   // link() never replaces what is there, so two writers at once cannot clash. Where
   // the file system has no links, rename without replacing does the same.
-  writeBeside(file, bytes, std::nullopt, [&](const std::string& tmp) {
+  writeBeside(file, bytes, std::nullopt, Durability::Kept, [&](const std::string& tmp) {
     int err = ::link(tmp.c_str(), file.c_str()) == 0 ? 0 : errno;
     if (err == EPERM || err == EOPNOTSUPP) {
       err = ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;

@@ -20,10 +20,16 @@ enum class Oversize { Refuse, TakePrefix };
 std::string readFileWhole(const std::filesystem::path& file, std::size_t maxBytes = kDefaultMaxFileBytes,
                           Oversize oversize = Oversize::Refuse);
 
+// A file a user keeps (a season, an export, KONFIG.DAT, the picture) is on disk before
+// it takes its name, so a power cut leaves the old file or the new one. A temporary
+// screen image, removed when its box closes, need not wait for the disk.
+enum class Durability { Kept, Temporary };
+
 // Writes a temporary file beside `file` and renames it over: the file is replaced whole
 // or not at all. A new file gets the mode that the umask leaves of 0666; a replaced one
 // keeps its mode.
-void writeFileWhole(const std::filesystem::path& file, const std::string& bytes);
+void writeFileWhole(const std::filesystem::path& file, const std::string& bytes,
+                    Durability durability = Durability::Kept);
 // Writes `file` whole only where nothing of that name is there yet (not even a link or
 // a folder); returns false, leaving it alone, when something is.
 bool writeFileIfAbsent(const std::filesystem::path& file, const std::string& bytes);

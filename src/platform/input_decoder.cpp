@@ -302,6 +302,7 @@ std::optional<std::size_t> InputDecoder::step(std::string_view s, std::vector<In
   }
   auto code = cp437::fromCodePoint(cp);
   if (code && typeable(*code)) out.push_back(plain(*code));
+  else if (textEvents_) out.push_back(keyEvent(kUntypeable));
   return length;
 }
 
@@ -330,6 +331,7 @@ std::vector<InputEvent> InputDecoder::run(bool silence) {
       continue;
     }
     const std::size_t before = out.size();
+    const bool wasPasting = pasting_;
     auto used = step(rest, out);
     if (!used) {
       if (silence) {
@@ -347,7 +349,10 @@ std::vector<InputEvent> InputDecoder::run(bool silence) {
       break;
     }
     rest.remove_prefix(*used);
-    if (pasting_) {
+    if (textEvents_ && (pasting_ || wasPasting)) {
+      collectPaste(out, before);
+      if (!pasting_) add(out, finishPaste());
+    } else if (pasting_) {
       // Pasted text is no command: only digits stay, for a number field.
       auto isDigit = [](const InputEvent& e) {
         return e.kind == InputEvent::Kind::Key && e.key.size() == 1 && e.key[0] >= '0' && e.key[0] <= '9';
@@ -358,6 +363,36 @@ std::vector<InputEvent> InputDecoder::run(bool silence) {
     }
   }
   held_.erase(0, held_.size() - rest.size());
+  return out;
+}
+
+void InputDecoder::collectPaste(std::vector<InputEvent>& out, std::size_t from) {
+  // Enough for any field; a longer paste loses its tail.
+  constexpr std::size_t kMaxPaste = 4096;
+  auto isText = [](const InputEvent& e) { return e.kind == InputEvent::Kind::Key; };
+  for (std::size_t i = from; i < out.size(); ++i) {
+    const InputEvent& e = out[i];
+    if (!isText(e) || pasted_.size() >= kMaxPaste) continue;
+    if (e.key == kUntypeable) pasted_ += '\0';
+    else if (e.key.size() == 1 && typeable(static_cast<std::uint8_t>(e.key[0]))) pasted_ += e.key;
+    // Enter, Tab, Esc and the other keys a paste may hold are no text.
+  }
+  out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
+                           [](const InputEvent& e) { return e.kind != InputEvent::Kind::CursorReport; }),
+            out.end());
+}
+
+std::optional<InputEvent> InputDecoder::finishPaste() {
+  std::string text = std::move(pasted_);
+  pasted_.clear();
+  if (text.empty()) return std::nullopt;
+  return keyEvent(pasteKey(text));
+}
+
+std::vector<InputEvent> InputDecoder::endPaste() {
+  std::vector<InputEvent> out;
+  if (pasting_ && textEvents_) add(out, finishPaste());
+  pasting_ = false;
   return out;
 }
 

@@ -4,6 +4,9 @@
 // What is not typed is never taken for keys: control strings (OSC, DCS, APC, PM, as in
 // a terminal's answers or a paste) are swallowed up to their end, and of a bracketed
 // paste only the digits count (they may fill a number field, nothing else takes them).
+// With text events on, a paste comes instead as one paste key (keys.h) with all its
+// characters for a text field, and a typed character without CP437 form as the key
+// kUntypeable; Keyboard::poll turns these back into the digits and nothing.
 #pragma once
 #include <optional>
 #include <string>
@@ -28,7 +31,7 @@ class InputDecoder {
  public:
   // Input bytes are UTF-8 (umlauts arrive as two bytes) unless told otherwise; then
   // bytes >= 128 are taken as Latin-1.
-  explicit InputDecoder(bool utf8 = true) : utf8_(utf8) {}
+  explicit InputDecoder(bool utf8 = true, bool textEvents = false) : utf8_(utf8), textEvents_(textEvents) {}
 
   // Feeds bytes that arrived and returns the events they complete. Bytes of an
   // unfinished sequence are held until more bytes come or timeout() is called.
@@ -38,9 +41,10 @@ class InputDecoder {
   // broken off ends.
   std::vector<InputEvent> timeout();
   bool pending() const { return !held_.empty() || inString_; }
-  // Inside a bracketed paste. A paste whose end mark got lost ends by endPaste().
+  // Inside a bracketed paste. A paste whose end mark got lost ends by endPaste(),
+  // which returns its paste key where text events are on.
   bool pasting() const { return pasting_; }
-  void endPaste() { pasting_ = false; }
+  std::vector<InputEvent> endPaste();
   // The bytes of an unfinished sequence, for the next program after a switch.
   const std::string& held() const { return held_; }
 
@@ -51,9 +55,14 @@ class InputDecoder {
   // Swallows control-string bytes from the front of `s`; returns how many.
   std::size_t swallowString(std::string_view s);
   std::vector<InputEvent> run(bool silence);
+  // Moves the keys of out[from..] into the paste so far.
+  void collectPaste(std::vector<InputEvent>& out, std::size_t from);
+  std::optional<InputEvent> finishPaste();
 
   bool utf8_;
+  bool textEvents_;
   std::string held_;
+  std::string pasted_;  // the paste so far, with text events on
   // Inside a sequence too long to hold: its remaining bytes are swallowed.
   bool discarding_ = false;
   // Inside a control string: everything up to its terminator is swallowed.

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <linux/lp.h>
+#include <linux/serial.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,13 +13,15 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/cups_printer.h"
+#include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/fd_io.h"
 
 namespace tabulon {
 
 namespace {
+
+using SteadyClock = std::chrono::steady_clock;
 
 // n for "LPTn" with n 1..9 (any case), else 0.
 int parallelPortOf(const std::string& name) {
@@ -37,21 +41,65 @@ bool exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
-// "cups" or "cups:QUEUE" (the word in any case); nullopt for anything else.
-std::optional<std::string> cupsSetting(const std::string& setting) {
-  if (setting.size() < 4) return std::nullopt;
-  for (std::size_t i = 0; i < 4; ++i)
-    if (std::tolower(static_cast<unsigned char>(setting[i])) != "cups"[i]) return std::nullopt;
-  if (setting.size() == 4) return std::string();
-  if (setting[4] != ':') return std::nullopt;
-  return setting.substr(5);
+bool startsWithWord(const std::string& s, std::string_view word) {
+  if (s.size() < word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(s[i])) != word[i]) return false;
+  return true;
 }
 
-// A device opened for writing; a file opened for appending (created when missing).
-int openDestination(const std::string& path) {
-  const bool device = isCharDevice(path);
-  const int flags = device ? O_WRONLY | O_NOCTTY | O_CLOEXEC : O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_CLOEXEC;
-  return ::open(path.c_str(), flags, 0644);
+struct CupsSetting {
+  std::string queue;
+  CupsFormat format = CupsFormat::Auto;
+};
+
+// "cups", "cups-raw" or "cups-text" (the word in any case), alone or followed by
+// ":QUEUE"; with `needColon` only the forms with ":". nullopt for anything else.
+std::optional<CupsSetting> cupsSetting(const std::string& setting, bool needColon) {
+  static constexpr std::pair<std::string_view, CupsFormat> kWords[] = {
+      {"cups-raw", CupsFormat::Raw}, {"cups-text", CupsFormat::Text}, {"cups", CupsFormat::Auto}};
+  for (const auto& [word, format] : kWords) {
+    if (!startsWithWord(setting, word)) continue;
+    if (setting.size() == word.size()) {
+      if (needColon) return std::nullopt;
+      return CupsSetting{{}, format};
+    }
+    if (setting[word.size()] != ':') return std::nullopt;
+    return CupsSetting{setting.substr(word.size() + 1), format};
+  }
+  return std::nullopt;
+}
+
+// A terminal that someone works at (the program's own, another pseudo-terminal, a
+// console): printing there would write over a screen. A serial line answers the
+// serial driver's question and may well have a printer on it.
+bool isTerminal(int fd) {
+  if (!::isatty(fd)) return false;
+  struct serial_struct serial {};
+  return ::ioctl(fd, TIOCGSERIAL, &serial) != 0;
+}
+
+// Opens a device, FIFO or file for a job without ever blocking: a FIFO without a
+// reader fails at once (ENXIO). A missing file is made (mode 0644, the umask takes its
+// part); `created` says so. Anything but a device, FIFO or file, and a terminal, is
+// refused. Returns -1 with errno set.
+int openForJob(const std::string& path, bool& created) {
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  created = false;
+  int fd = ::open(path.c_str(), kFlags);
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0644);
+    created = fd >= 0;
+  }
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) ||
+      isTerminal(fd)) {
+    ::close(fd);
+    errno = ENXIO;
+    return -1;
+  }
+  return fd;
 }
 
 // The status byte of a parallel port device; nullopt where the driver has none.
@@ -61,26 +109,82 @@ std::optional<std::uint8_t> portStatus(int fd) {
   return static_cast<std::uint8_t>(status);
 }
 
-class FdStream final : public PrinterStream {
+// Writes all of `bytes` to a device or FIFO opened without blocking. Returns 0, or
+// the errno of the failure; ETIMEDOUT when nothing was taken for `stallLimit`.
+int writePatiently(int fd, std::string_view bytes, std::chrono::milliseconds stallLimit) {
+  auto progress = SteadyClock::now();
+  int refused = 0;
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+      progress = SteadyClock::now();
+      refused = 0;
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      if (SteadyClock::now() - progress >= stallLimit) return ETIMEDOUT;
+      struct pollfd pfd {fd, POLLOUT, 0};
+      ::poll(&pfd, 1, 100);
+      // The parallel port's driver cannot be polled and says "writable" at once.
+      if (++refused > 1) ::poll(nullptr, 0, 50);
+      continue;
+    }
+    return n < 0 ? errno : EIO;
+  }
+  return 0;
+}
+
+// A job to a file, device or FIFO: collected, and handed over whole at close(). A file
+// gets it appended, or, where that fails half-way, is cut back to its old length; a
+// job dropped before close() leaves nothing (a file it made goes again).
+class FdJob final : public PrinterStream {
  public:
-  FdStream(int fd, bool device, std::string path) : fd_(fd), device_(device), path_(std::move(path)) {}
-  ~FdStream() override {
-    if (fd_ >= 0) ::close(fd_);
+  FdJob(int fd, std::string path, bool created, std::chrono::milliseconds stallLimit)
+      : fd_(fd), path_(std::move(path)), created_(created), stallLimit_(stallLimit) {}
+  ~FdJob() override {
+    if (fd_ >= 0) {
+      forgetCreated();
+      ::close(fd_);
+    }
   }
   void write(std::string_view bytes) override {
     if (fd_ < 0) throw Error(errc::kDeviceNotReady, path_);
-    if (int err = writeFully(fd_, bytes)) fail(err);
+    job_ += bytes;
   }
   void close() override {
     if (fd_ < 0) return;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) fail(errno, false);
+    const bool file = S_ISREG(st.st_mode);
+    const int err = file ? writeFully(fd_, job_) : writePatiently(fd_, job_, stallLimit_);
+    if (err != 0) {
+      if (file && !forgetCreated()) {
+        [[maybe_unused]] int ignored = ::ftruncate(fd_, st.st_size);
+      }
+      fail(err, !file);
+    }
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0 && errno != EINTR) fail(errno);
+    if (::close(fd) != 0 && errno != EINTR) fail(errno, !file);
   }
 
  private:
-  [[noreturn]] void fail(int err) {
-    if (device_) {
+  // Removes the file this job made, while it is still the one at the path. False when
+  // the job made none.
+  bool forgetCreated() {
+    if (!created_) return false;
+    struct stat mine {}, there {};
+    if (::fstat(fd_, &mine) == 0 && ::lstat(path_.c_str(), &there) == 0 && mine.st_dev == there.st_dev &&
+        mine.st_ino == there.st_ino)
+      ::unlink(path_.c_str());
+    created_ = false;
+    return true;
+  }
+
+  [[noreturn]] void fail(int err, bool device) {
+    if (device) {
       if (fd_ >= 0) {
         if (auto s = portStatus(fd_); s && statusBytePaperOut(*s)) throw Error(errc::kPaperOut, path_);
       }
@@ -90,8 +194,10 @@ class FdStream final : public PrinterStream {
   }
 
   int fd_;
-  bool device_;
   std::string path_;
+  bool created_;
+  std::chrono::milliseconds stallLimit_;
+  std::string job_;
 };
 
 }  // namespace
@@ -120,14 +226,27 @@ PrinterDestination resolvePrinter(const std::string& deviceName, const Environme
   const int port = parallelPortOf(deviceName);
   if (port == 0) {
     if (deviceName.empty()) return d;
+    if (auto cups = cupsSetting(deviceName, true)) {
+      d.kind = PrinterDestination::Kind::Cups;
+      // KONFIG.DAT is code page 437, CUPS names are UTF-8. A control character stays
+      // as it is, so that the name is refused.
+      bool plain = true;
+      for (unsigned char c : cups->queue) plain = plain && c >= ' ';
+      d.queue = plain ? cp437::toUtf8(cups->queue) : cups->queue;
+      d.format = cups->format;
+      return d;
+    }
     d.kind = PrinterDestination::Kind::Path;
     d.path = deviceName;
     return d;
   }
+  d.port = port;
   if (auto setting = env("TABULON_LPT" + std::to_string(port)); setting && !setting->empty()) {
-    if (auto queue = cupsSetting(*setting)) {
+    d.fromEnvironment = true;
+    if (auto cups = cupsSetting(*setting, false)) {
       d.kind = PrinterDestination::Kind::Cups;
-      d.queue = *queue;
+      d.queue = cups->queue;
+      d.format = cups->format;
       return d;
     }
     d.kind = PrinterDestination::Kind::Path;
@@ -147,7 +266,30 @@ PrinterDestination resolvePrinter(const std::string& deviceName, const Environme
   return d;
 }
 
+std::string describePrinter(const PrinterDestination& d, bool cupsLoaded) {
+  using cp437::operator""_cp;
+  std::string where;
+  switch (d.kind) {
+    case PrinterDestination::Kind::None: where = "kein Drucker eingetragen"; break;
+    case PrinterDestination::Kind::Path: where = d.fromEnvironment ? cp437::fromUtf8(d.path) : d.path; break;
+    case PrinterDestination::Kind::Cups:
+      where = d.queue.empty() ? "CUPS (Standard)" : "CUPS: " + cp437::fromUtf8(d.queue);
+      if (!cupsLoaded) where += " - libcups2 fehlt";
+      break;
+  }
+  return d.port ? "LPT" + std::to_string(d.port) + " = " + where : where;
+}
+
+LinuxPrinter::~LinuxPrinter() { release(); }
+
+void LinuxPrinter::release() {
+  if (heldFd_ >= 0) ::close(heldFd_);
+  heldFd_ = -1;
+  heldPath_.clear();
+}
+
 bool LinuxPrinter::ready(const std::string& deviceName) {
+  release();
   const PrinterDestination d = resolvePrinter(deviceName, env_);
   if (d.kind == PrinterDestination::Kind::None) return false;
   if (d.kind == PrinterDestination::Kind::Cups) {
@@ -156,15 +298,22 @@ bool LinuxPrinter::ready(const std::string& deviceName) {
   }
   struct stat st {};
   if (::stat(d.path.c_str(), &st) == 0) {
-    if (S_ISCHR(st.st_mode)) {
-      const int fd = ::open(d.path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) {
+      bool created = false;
+      const int fd = openForJob(d.path, created);
       if (fd < 0) return false;
-      const auto status = portStatus(fd);
-      ::close(fd);
-      return !status || statusByteReady(*status);
+      if (S_ISCHR(st.st_mode)) {
+        if (const auto status = portStatus(fd); status && !statusByteReady(*status)) {
+          ::close(fd);
+          return false;
+        }
+      }
+      heldFd_ = fd;
+      heldPath_ = d.path;
+      return true;
     }
     // A file: ready when it can be written.
-    return !S_ISDIR(st.st_mode) && ::access(d.path.c_str(), W_OK) == 0;
+    return S_ISREG(st.st_mode) && ::access(d.path.c_str(), W_OK) == 0;
   }
   // A file not there yet: ready when it can be made in its folder.
   std::filesystem::path parent = std::filesystem::path(d.path).parent_path();
@@ -174,15 +323,35 @@ bool LinuxPrinter::ready(const std::string& deviceName) {
 
 std::unique_ptr<PrinterStream> LinuxPrinter::open(const std::string& deviceName, const std::string& jobTitle) {
   const PrinterDestination d = resolvePrinter(deviceName, env_);
-  if (d.kind == PrinterDestination::Kind::None) throw Error(errc::kDeviceNotReady, deviceName);
-  if (d.kind == PrinterDestination::Kind::Cups) return openCupsJob(d.queue, jobTitle);
-  const int fd = openDestination(d.path);
+  if (d.kind == PrinterDestination::Kind::None) {
+    release();
+    throw Error(errc::kDeviceNotReady, deviceName);
+  }
+  if (d.kind == PrinterDestination::Kind::Cups) {
+    release();
+    return openCupsJob(d.queue, jobTitle, d.format);
+  }
+  bool created = false;
+  int fd = -1;
+  if (heldFd_ >= 0 && heldPath_ == d.path) {
+    fd = heldFd_;
+    heldFd_ = -1;
+  }
+  release();
+  if (fd < 0) fd = openForJob(d.path, created);
   if (fd < 0) throw Error(errc::kDeviceNotReady, d.path);
-  return std::make_unique<FdStream>(fd, isCharDevice(d.path), d.path);
+  return std::make_unique<FdJob>(fd, d.path, created, stallLimit_);
 }
 
 std::string LinuxPrinter::pageFeedDevice(const std::string& deviceName) {
   return resolvePrinter(deviceName, env_).parallelPort ? "LPT1" : deviceName;
 }
+
+std::string LinuxPrinter::describe(const std::string& deviceName) {
+  const PrinterDestination d = resolvePrinter(deviceName, env_);
+  return describePrinter(d, d.kind != PrinterDestination::Kind::Cups || cupsAvailable());
+}
+
+std::optional<std::vector<CupsDestination>> LinuxPrinter::cupsDestinations() { return tabulon::cupsDestinations(); }
 
 }  // namespace tabulon

@@ -53,7 +53,7 @@ Key MemoryPlatform::take() {
   return k;
 }
 
-bool MemoryPlatform::waitForInput(std::optional<Millis> timeout) {
+bool MemoryPlatform::waitForEvents(std::optional<Millis> timeout) {
   if (onInput) onInput();
   if (!keyQueue_.empty() || !mouseQueue_.empty()) return true;
   Millis left = timeout.value_or(Millis::max());
@@ -74,7 +74,7 @@ bool MemoryPlatform::waitForInput(std::optional<Millis> timeout) {
   return false;
 }
 
-void MemoryPlatform::clearTypeAhead() {
+void MemoryPlatform::dropTypeAhead() {
   keyQueue_.clear();
   // Keys already typed (not behind a pause) are in the type-ahead buffer too.
   while (!script_.empty() && script_.front().kind == Event::Kind::Key) script_.pop_front();

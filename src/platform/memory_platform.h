@@ -60,9 +60,6 @@ class MemoryPlatform final : public Keyboard, public MouseDriver, public Clock, 
   void setToday(Date d) { today_ = d; }
   Millis elapsed() const { return elapsed_; }
 
-  // Keyboard
-  bool waitForInput(std::optional<Millis> timeout) override;
-  void clearTypeAhead() override;
   // MouseDriver
   int reset() override;
   void show() override { pointerShown = true; }
@@ -82,6 +79,8 @@ class MemoryPlatform final : public Keyboard, public MouseDriver, public Clock, 
 
  protected:
   Key take() override;
+  bool waitForEvents(std::optional<Millis> timeout) override;
+  void dropTypeAhead() override;
 
  private:
   struct Event {

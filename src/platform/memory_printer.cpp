@@ -32,6 +32,11 @@ std::string MemoryPrinter::pageFeedDevice(const std::string& deviceName) {
   return ownPageFeed.contains(deviceName) ? deviceName : "LPT1";
 }
 
+std::string MemoryPrinter::describe(const std::string& deviceName) {
+  const auto it = descriptions.find(deviceName);
+  return it == descriptions.end() ? deviceName : it->second;
+}
+
 std::string MemoryPrinter::printed(const std::string& deviceName) const {
   std::string all;
   for (const Job& j : jobs)

@@ -20,6 +20,8 @@ class MemoryPrinter final : public PrinterPort {
   bool ready(const std::string& deviceName) override;
   std::unique_ptr<PrinterStream> open(const std::string& deviceName, const std::string& jobTitle) override;
   std::string pageFeedDevice(const std::string& deviceName) override;
+  std::string describe(const std::string& deviceName) override;
+  std::optional<std::vector<CupsDestination>> cupsDestinations() override { return destinations; }
 
   // Every job opened so far, in order.
   std::vector<Job> jobs;
@@ -31,6 +33,10 @@ class MemoryPrinter final : public PrinterPort {
   // Devices that are not parallel ports (a spooler or a file): they take their own
   // page feed.
   std::set<std::string> ownPageFeed;
+  // What describe() says of a device (code page 437); the name itself where unset.
+  std::map<std::string, std::string> descriptions;
+  // What the CUPS server offers; nullopt: no server.
+  std::optional<std::vector<CupsDestination>> destinations;
 };
 
 }  // namespace tabulon

@@ -21,12 +21,20 @@ class Keyboard {
   virtual ~Keyboard() = default;
 
   // Non-blocking. F1 calls the help handler when one is bound and enabled, and
-  // then returns "hilfe"; without a handler F1 is dropped.
+  // then returns "hilfe"; without a handler F1 is dropped. Of a paste only its digits
+  // come, one key each (they may fill a number field); an untypeable character is
+  // dropped.
   Key poll();
+  // The same for a text field: a paste comes whole as one paste key, a character
+  // without CP437 form as kUntypeable (keys.h).
+  Key pollText();
   // Blocks until a key or a mouse report is waiting or the timeout ran out (no
   // timeout: wait as long as it takes). Returns whether input is waiting.
-  virtual bool waitForInput(std::optional<Millis> timeout) = 0;
-  virtual void clearTypeAhead() = 0;
+  bool waitForInput(std::optional<Millis> timeout) { return !pasteDigits_.empty() || waitForEvents(timeout); }
+  void clearTypeAhead() {
+    pasteDigits_.clear();
+    dropTypeAhead();
+  }
 
   void bindHelp(std::function<void()> handler) { helpHandler_ = std::move(handler); }
   void enableHelp(bool on) { helpEnabled_ = on; }
@@ -35,10 +43,15 @@ class Keyboard {
  protected:
   // Next decoded key, or empty.
   virtual Key take() = 0;
+  virtual bool waitForEvents(std::optional<Millis> timeout) = 0;
+  virtual void dropTypeAhead() = 0;
 
  private:
+  Key next(bool text);
+
   std::function<void()> helpHandler_;
   bool helpEnabled_ = false;
+  std::string pasteDigits_;  // of a paste that poll() hands out digit by digit
 };
 
 class MouseDriver {

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace tabulon {
 
@@ -16,8 +18,18 @@ class PrinterStream {
   virtual ~PrinterStream() = default;
   // Fails with Error 25 (device fault) or 27 (paper out) when the printer fails.
   virtual void write(std::string_view bytes) = 0;
+  // A control sequence of the printer control file: the printer gets it as it is,
+  // except where the job is text for a spooler that renders it, which drops it.
+  virtual void control(std::string_view bytes) { write(bytes); }
   // Finishes the job (a spooler prints it now). Fails like write.
   virtual void close() = 0;
+};
+
+// A destination of the CUPS server, as K lists them.
+struct CupsDestination {
+  std::string name;  // the queue's name (UTF-8), for `CUPS:name`
+  std::string info;  // its description, e.g. "Laser im Büro" (UTF-8; may be empty)
+  bool isDefault = false;  // where `CUPS:` and `cups` print
 };
 
 class PrinterPort {
@@ -32,6 +44,13 @@ class PrinterPort {
   // printer LPT1 where it is a parallel port, else the job's own destination (a form
   // feed sent to a port that nothing is connected to would be lost).
   virtual std::string pageFeedDevice(const std::string& deviceName) = 0;
+  // What `deviceName` prints to today, for the user to read (code page 437), without
+  // asking any server: "LPT1 = /dev/lp0", "LPT2 = CUPS: Büro", "LPT1 = CUPS (Standard)",
+  // "CUPS: Büro", "DRUCKER.PRN"; where libcups is missing it says so.
+  virtual std::string describe(const std::string& deviceName) = 0;
+  // The CUPS server's destinations by name, the default marked; nullopt where there is
+  // no server or no libcups. Asks the server (within a few seconds).
+  virtual std::optional<std::vector<CupsDestination>> cupsDestinations() = 0;
 };
 
 // A parallel port's status byte under the PC rule: not ready while the error signal is

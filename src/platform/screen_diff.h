@@ -1,7 +1,10 @@
-// Turns the difference between what is drawn and what the terminal shows into the
-// fewest bytes: changed cells only, cursor moves only where the next changed cell is
-// not where the cursor stands, colour changes only.
+// Turns the difference between what is drawn and what the terminal shows into few
+// bytes: changed cells, and of the unchanged ones between them on a row those that
+// cost less to write again than to move the cursor over; the shortest cursor move
+// (absolute, or relative on the same row or column); colour changes only. A flush
+// never sends more than a full paint of the rows that changed.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/console.h"
@@ -20,21 +23,20 @@ class ScreenDiff {
   // The terminal's contents are unknown: the next render repaints everything.
   void invalidate() { sentValid_ = false; }
   // Colour and cursor position of the terminal are unknown (someone else wrote).
-  void forgetTerminalState() {
-    termAttr_ = -1;
-    termRow_ = termCol_ = 0;
-    termCursorVisible_ = -1;
-  }
+  void forgetTerminalState() { term_ = TerminalState{}; }
+
+  // Where the terminal's cursor stands and which colour it writes in.
+  struct TerminalState {
+    int row = 0, col = 0;  // col 0 with a row: the cursor waits to wrap after column 80
+    int attr = -1;         // -1: unknown
+    int cursorVisible = -1;
+  };
 
  private:
-  void appendAttr(std::string& out, std::uint8_t attr);
-
   bool utf8_;
   CellGrid sent_{};
   bool sentValid_ = false;
-  int termRow_ = 0, termCol_ = 0;  // 0: unknown
-  int termAttr_ = -1;              // -1: unknown
-  int termCursorVisible_ = -1;
+  TerminalState term_;
 };
 
 }  // namespace tabulon

@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -43,6 +44,46 @@ bool localeIsUtf8() {
   return cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
 }
 
+// `text` in lines of at most `width` characters, broken at blanks (a word longer than
+// a line is broken where the line ends), joined by CR LF.
+std::string wrapAtBlanks(std::string_view text, int width) {
+  const auto length = [](std::string_view s) {
+    std::size_t n = 0;
+    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return static_cast<int>(n);
+  };
+  std::string out, line;
+  const auto endLine = [&] {
+    if (!out.empty()) out += "\r\n";
+    out += line;
+    line.clear();
+  };
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t blank = text.find(' ', pos);
+    std::string_view word = text.substr(pos, blank == std::string_view::npos ? std::string_view::npos : blank - pos);
+    pos = blank == std::string_view::npos ? text.size() : blank + 1;
+    if (word.empty()) continue;
+    if (!line.empty() && length(line) + 1 + length(word) > width) endLine();
+    while (length(word) > width) {
+      // Cut after `width` characters, never inside one.
+      std::size_t cut = 0;
+      for (int n = 0; cut < word.size(); ++cut) {
+        if ((static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) continue;
+        if (n == width) break;
+        ++n;
+      }
+      line.assign(word.substr(0, cut));
+      endLine();
+      word.remove_prefix(cut);
+    }
+    if (!line.empty()) line += ' ';
+    line += word;
+  }
+  if (!line.empty()) endLine();
+  return out;
+}
+
 }  // namespace
 
 // --- the console: what is drawn, and the bytes that bring the terminal up to it.
@@ -75,12 +116,12 @@ class TerminalConsole final : public Console {
 
 void TerminalConsole::setTooSmall(bool small, int rows, int cols) {
   if (small) {
-    std::string msg = "\x1b[0m\x1b[2J\x1b[H";
-    msg += utf8_ ? "Das Terminal ist zu klein f\xc3\xbcr TABULON: n\xc3\xb6tig sind 80 x 25 Zeichen"
-                 : "Das Terminal ist zu klein fuer TABULON: noetig sind 80 x 25 Zeichen";
-    msg += ", jetzt " + std::to_string(cols) + " x " + std::to_string(rows) + ".\r\n";
-    msg += utf8_ ? "Bitte das Fenster vergr\xc3\xb6\xc3\x9f" "ern." : "Bitte das Fenster vergroessern.";
-    put(msg);
+    std::string notice = utf8_ ? "Das Terminal ist zu klein f\xc3\xbcr TABULON: n\xc3\xb6tig sind 80 x 25 Zeichen"
+                               : "Das Terminal ist zu klein fuer TABULON: noetig sind 80 x 25 Zeichen";
+    notice += ", jetzt " + std::to_string(cols) + " x " + std::to_string(rows) + ".";
+    const std::string please = utf8_ ? "Bitte das Fenster vergr\xc3\xb6\xc3\x9f" "ern." : "Bitte das Fenster vergroessern.";
+    const int width = std::max(cols, 1);
+    put("\x1b[0m\x1b[2J\x1b[H" + wrapAtBlanks(notice, width) + "\r\n" + wrapAtBlanks(please, width));
     diff_.forgetTerminalState();
   }
   if (tooSmall_ && !small) diff_.invalidate();
@@ -95,7 +136,7 @@ bool onATerminal() {
 }
 
 TerminalPlatform::TerminalPlatform(const std::optional<Handover>& inherited)
-    : console_(std::make_unique<TerminalConsole>(localeIsUtf8())), decoder_(localeIsUtf8()) {
+    : console_(std::make_unique<TerminalConsole>(localeIsUtf8())), decoder_(localeIsUtf8(), true) {
   struct termios current {};
   ::tcgetattr(STDIN_FILENO, &current);
   const int currentFlags = ::fcntl(STDIN_FILENO, F_GETFL);
@@ -243,14 +284,16 @@ bool TerminalPlatform::pump(std::optional<Millis> timeout) {
   const auto deadline = timeout ? std::optional(Clock::now() + *timeout) : std::nullopt;
   for (;;) {
     handleSignals();
+    const auto bellDue = ringDueBells();
     const auto now = Clock::now();
     if (decoder_.pending() && now - lastByte_ >= kEscWait) {
       decoded(decoder_.timeout());
       return true;
     }
-    if (decoder_.pasting() && now - lastByte_ >= kPasteWait) decoder_.endPaste();
+    if (decoder_.pasting() && now - lastByte_ >= kPasteWait) decoded(decoder_.endPaste());
     std::optional<Clock::time_point> wakeAt = deadline;
     const auto earlier = [&](Clock::time_point t) { wakeAt = wakeAt ? std::min(*wakeAt, t) : t; };
+    if (bellDue) earlier(*bellDue);
     if (decoder_.pending()) earlier(lastByte_ + kEscWait);
     if (decoder_.pasting()) earlier(lastByte_ + kPasteWait);
     int waitMs = -1;
@@ -286,7 +329,7 @@ Key TerminalPlatform::take() {
   return k;
 }
 
-bool TerminalPlatform::waitForInput(std::optional<Millis> timeout) {
+bool TerminalPlatform::waitForEvents(std::optional<Millis> timeout) {
   console_->flush();
   auto deadline = timeout ? std::optional(std::chrono::steady_clock::now() + *timeout) : std::nullopt;
   for (;;) {
@@ -300,7 +343,7 @@ bool TerminalPlatform::waitForInput(std::optional<Millis> timeout) {
   }
 }
 
-void TerminalPlatform::clearTypeAhead() {
+void TerminalPlatform::dropTypeAhead() {
   pump(Millis(0));
   keys_.clear();
 }
@@ -370,12 +413,19 @@ Date TerminalPlatform::today() {
   return Date{tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900};
 }
 
-void TerminalPlatform::tone(int, int) {
-  // The terminal has one bell; the two tones of a beep ring it once.
-  auto now = std::chrono::steady_clock::now();
-  if (now - lastBell_ < Millis(300)) return;
-  lastBell_ = now;
-  writeAll(STDOUT_FILENO, "\a");
+void TerminalPlatform::tone(int hertz, int ticks) {
+  if (const auto at = bell_.tone(hertz, ticks, std::chrono::steady_clock::now())) bellsDue_.push_back(*at);
+  ringDueBells();
+}
+
+std::optional<std::chrono::steady_clock::time_point> TerminalPlatform::ringDueBells() {
+  const auto now = std::chrono::steady_clock::now();
+  while (!bellsDue_.empty() && bellsDue_.front() <= now) {
+    writeAll(STDOUT_FILENO, "\a");
+    bellsDue_.pop_front();
+  }
+  if (bellsDue_.empty()) return std::nullopt;
+  return bellsDue_.front();
 }
 
 void TerminalPlatform::switchTo(const std::string& program, const std::string& blockBytes, const Console& c) {

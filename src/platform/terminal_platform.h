@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bell.h"
 #include "platform/handover_file.h"
 #include "platform/input_decoder.h"
 #include "platform/linux_printer.h"
@@ -38,8 +39,6 @@ class TerminalPlatform final : public Keyboard, public MouseDriver, public Clock
   // temporary files. Safe to call more than once.
   void restore();
 
-  bool waitForInput(std::optional<Millis> timeout) override;
-  void clearTypeAhead() override;
   int reset() override;
   void show() override {}
   void hide() override {}
@@ -60,12 +59,16 @@ class TerminalPlatform final : public Keyboard, public MouseDriver, public Clock
 
  protected:
   Key take() override;
+  bool waitForEvents(std::optional<Millis> timeout) override;
+  void dropTypeAhead() override;
 
  private:
   // Reads what the terminal sent; with a timeout, waits for it first. Returns
   // false on timeout.
   bool pump(std::optional<Millis> timeout);
   void handleSignals();
+  // Rings the bells that are due; returns when the next one is, if any.
+  std::optional<std::chrono::steady_clock::time_point> ringDueBells();
   // Gives the terminal back, for good or for a suspension.
   void giveBack();
   void suspend();
@@ -84,7 +87,8 @@ class TerminalPlatform final : public Keyboard, public MouseDriver, public Clock
   TerminalOrigin origin_;
   bool restored_ = false;
   std::chrono::steady_clock::time_point lastByte_{};
-  std::chrono::steady_clock::time_point lastBell_{};
+  BellRule bell_;
+  std::deque<std::chrono::steady_clock::time_point> bellsDue_;
   std::vector<std::string> notes_;
 };
 

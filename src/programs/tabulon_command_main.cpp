@@ -6,12 +6,11 @@
 
 int main(int argc, char** argv) {
   const tabulon::InstallLayout layout = tabulon::installLayout(tabulon::executableDirectory());
-  std::error_code ec;
-  const auto cwd = std::filesystem::current_path(ec);
   const auto prepared = tabulon::prepareTabulonStart({argv + 1, argv + argc}, tabulon::settingsFromEnvironment(),
-                                                     layout, ec ? "/" : cwd, std::cout, std::cerr);
+                                                     layout, tabulon::currentDirectory(), std::cout, std::cerr);
   if (const int* status = std::get_if<int>(&prepared)) return *status;
   const auto& dir = std::get<std::filesystem::path>(prepared);
+  std::error_code ec;
   std::filesystem::current_path(dir, ec);
   if (ec) {
     std::cerr << "tabulon: " << dir.string() << ": " << ec.message() << "\n";

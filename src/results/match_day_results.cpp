@@ -129,11 +129,19 @@ void printMatchDay(const MatchDayScreen& s) {
   const std::string& off = printerSequence(ctx, seq::kMatchDayHeadOff);
   const std::string margin(4, ' '), rule(51, '\xC4');
   OutputChannel& out = printerChannel(ctx);
+  // A heading: its text between the two sequences.
+  auto heading = [&](const std::string& before, const std::string& text, const std::string& after) {
+    out.write(before);
+    out.control(on);
+    out.write(text);
+    out.control(off);
+    out.line(after);
+  };
   if (ruled) out.line(margin + "\xDA" + rule + "\xBF");
-  out.line(margin + left + on + " 1. Fußball - Bundesliga "_cp + off + std::string(26, ' ') + right);
-  out.line(margin + left + on + " Saison " + label + std::string(34, ' ') + off + right);
-  out.line(margin + left + " " + on + formatTemplate("##", {double(s.md)}) + ". Spieltag am " +
-           s.season().matchDayDate(s.md) + off + " " + std::string(22, ' ') + " " + right);
+  heading(margin + left, " 1. Fußball - Bundesliga "_cp, std::string(26, ' ') + right);
+  heading(margin + left, " Saison " + label + std::string(34, ' '), right);
+  heading(margin + left + " ", formatTemplate("##", {double(s.md)}) + ". Spieltag am " + s.season().matchDayDate(s.md),
+          " " + std::string(22, ' ') + " " + right);
   out.line(margin + left + std::string(51, '\xCD') + right);
   for (int i = 1; i <= s.pairings(); ++i) {
     out.line(margin + left + s.m.lineList[i] + right);

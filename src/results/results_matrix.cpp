@@ -75,9 +75,9 @@ void printMatrix(ResultsModule& m) {
   OutputChannel& out = printerChannel(ctx);
   // Wider than a page at normal pitch. A Linux printer has no line width to raise:
   // nothing there breaks the long lines.
-  if (wide) out.line(printerSequence(ctx, seq::kWideOn));
+  if (wide) out.control(printerSequence(ctx, seq::kWideOn)), out.line();
   for (const std::string& line : printedMatrix(storedLines(m))) out.line(line);
-  if (wide) out.line(printerSequence(ctx, seq::kWideOff));
+  if (wide) out.control(printerSequence(ctx, seq::kWideOff)), out.line();
 }
 
 void saveMatrixFile(ResultsModule& m) {

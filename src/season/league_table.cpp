@@ -70,11 +70,19 @@ int lastPlayedMatchDay(const SeasonData& s) {
   return 0;
 }
 
-std::vector<TableRow> leagueTable(const SeasonData& s, TableView view, int upTo) {
+std::vector<TableRow> leagueTable(const SeasonData& s, TableView view, int upTo) { return leagueTable(s, view, upTo, {}); }
+
+std::vector<TableRow> leagueTable(const SeasonData& s, TableView view, int upTo,
+                                  const std::vector<PointDeduction>& deductions) {
   const std::vector<Match> matches = countedMatches(s, view, upTo);
   std::set<int> all;
   for (int t = 1; t <= s.teamCount; ++t) all.insert(t);
-  const std::map<int, TableRow> rows = tally(matches, all, view, s.pointsRule);
+  std::map<int, TableRow> rows = tally(matches, all, view, s.pointsRule);
+  if (view == TableView::Whole)
+    for (auto& [team, row] : rows) {
+      row.deducted = deductedPoints(deductions, team, upTo);
+      row.plusPoints -= row.deducted;
+    }
 
   std::vector<TableRow> table;
   for (const auto& [team, row] : rows) table.push_back(row);

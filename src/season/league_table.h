@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "season/point_deductions.h"
 #include "season/season_data.h"
 #include "season/team_balance.h"
 
@@ -18,6 +19,7 @@ struct TableRow : TeamBalance {
   int team = 0;  // team number
   int rank = 0;  // teams level on every criterion share a rank
   int awayGoals = 0;
+  int deducted = 0;  // points taken by deductions, already off plusPoints
   int goalDifference() const { return goalsFor - goalsAgainst; }
 };
 
@@ -31,5 +33,11 @@ int lastPlayedMatchDay(const SeasonData& season);
 // all; teams level on all of these share a rank and stand in the order of their
 // long names.
 std::vector<TableRow> leagueTable(const SeasonData& season, TableView view, int upTo);
+
+// The same with the season's point deductions: in the whole-season view, each comes
+// off its team's points (plusPoints) in the tables after its match day and later,
+// before the order is made. The other views count matches only.
+std::vector<TableRow> leagueTable(const SeasonData& season, TableView view, int upTo,
+                                  const std::vector<PointDeduction>& deductions);
 
 }  // namespace tabulon

@@ -4,6 +4,7 @@
 
 #include "framework/numeric_template.h"
 #include "platform/cp437.h"
+#include "season/leagues.h"
 
 namespace tabulon {
 
@@ -47,7 +48,7 @@ std::string tableViewLabel(TableView view) {
 std::string tableHeading(const SeasonData& season, int upTo) {
   const std::string when = upTo == 0 ? "Tabelle vor dem  1. Spieltag"
                                      : formatTemplate("Tabelle nach dem ##. Spieltag", {double(upTo)});
-  return "1. Fußball - Bundesliga"_cp + "   Saison " + season.seasonLabel + "   " + when;
+  return seasonTitle(season) + "   " + when;
 }
 
 std::string tableColumnHeader(TableView view, int pointsRule) {

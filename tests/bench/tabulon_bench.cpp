@@ -160,6 +160,36 @@ void matrixBench() {
   fs::remove_all(dir);
 }
 
+// What one step right in the 20-team matrix sends, against a full paint of the screen
+// it leads to, in each mode.
+void matrixStepBench() {
+  using namespace tabulon;
+  SeasonData season;
+  if (!readSeason(test::roundRobin(20).bytes(), season)) return;
+  season.seasonFileName = "LIGA2023.BL1";
+  completeSeason(season);
+  for (int mode : {matrix::kResults, matrix::kMatchDays, matrix::kBoth}) {
+    MemoryPlatform mem;
+    Platform platform = mem.platform();
+    Context ctx(platform, HandoverBlock{}, std::filesystem::temp_directory_path());
+    const std::vector<std::string> lines = matrixLines(season, mode);
+    MatrixView view = MatrixView::initial(mode);
+    drawMatrix(ctx, season, lines, view);
+    ScreenDiff diff(true);
+    diff.render(mem.console);
+    view.right(season.teamCount);
+    drawMatrix(ctx, season, lines, view);
+    const std::size_t step = diff.render(mem.console).size();
+    const std::size_t full = ScreenDiff(true).render(mem.console).size();
+    view.left();
+    drawMatrix(ctx, season, lines, view);
+    const std::size_t back = diff.render(mem.console).size();
+    std::printf("matrix step right / full paint (mode %d): %zu / %zu bytes = %.0f %%; step left %.0f %%\n", mode, step,
+                full, 100.0 * static_cast<double>(step) / static_cast<double>(full),
+                100.0 * static_cast<double>(back) / static_cast<double>(full));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,6 +203,7 @@ int main(int argc, char** argv) {
   std::printf("one-cell change:                     %zu bytes\n", diff.render(con).size());
   std::printf("no change:                           %zu bytes\n", diff.render(con).size());
   matrixBench();
+  matrixStepBench();
 
   const std::string r = argc > 1 ? argv[1] : TABULON_BIN_DIR "/R";
   // R leaves its lock file where it runs: not here.

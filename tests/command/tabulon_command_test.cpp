@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "framework/program_family.h"
 #include "support/fixture.h"
 
 namespace tabulon {
@@ -29,6 +30,38 @@ struct Command {
   InstallLayout layout;
   std::ostringstream out, err;
 };
+
+// Help names the programs of the family that the installation has, each with what it
+// is for, as modules come and go.
+TEST(TabulonCommand, HelpNamesEveryProgramOfTheFamilyThatIsInstalled) {
+  Command c;
+  for (const char* program : {"R", "T", "SS"}) c.data.write(std::string("programs/") + program, "");
+  c.data.write("programs/NOTOURS", "");
+  EXPECT_EQ(c.run({"--help"}), (std::variant<int, fs::path>(0)));
+  const std::string help = c.out.str();
+  const std::string list = "Die Programme:\n"
+                           "  TABULON  Hauptmen\xc3\xbc und Start der Module\n"
+                           "  R        Ergebnisse ausgeben\n"
+                           "  T        Tabelle ausgeben\n"
+                           "  SS       Saisonstatistik\n"
+                           "\n";
+  EXPECT_NE(help.find(list), std::string::npos) << help;
+  // Outside an installation: the whole family.
+  fs::remove(c.data.path() / "programs/TABULON");
+  c.run({"--help"});
+  for (const FamilyProgram& p : familyPrograms())
+    EXPECT_NE(c.out.str().find("\n  " + std::string(p.name) + " "), std::string::npos) << p.name << "\n" << c.out.str();
+}
+
+// The table and the build's list of programs to install name the same programs.
+TEST(TabulonCommand, EveryProgramTheBuildInstallsHasItsLineInTheFamilyTable) {
+  std::istringstream installed(TABULON_PROGRAMS);
+  for (std::string name; std::getline(installed, name, ',');) {
+    bool found = false;
+    for (const FamilyProgram& p : familyPrograms()) found = found || p.name == name;
+    EXPECT_TRUE(found) << name;
+  }
+}
 
 TEST(TabulonCommand, HelpVersionAndBadOptionsTouchNothing) {
   Command c;
@@ -80,6 +113,24 @@ TEST(TabulonCommand, RefusesWhereThePartsOrAWorkingDirectoryAreMissing) {
   EXPECT_NE(c.err.str().find("Arbeitsverzeichnis nicht nutzbar: " + (c.home.path() / ".local/share/tabulon").string()),
             std::string::npos)
       << c.err.str();
+}
+
+// A current directory that was deleted: a relative --dir or $TABULON_DIR is refused in
+// one line instead of being taken from "/", an absolute one works.
+TEST(TabulonCommand, WithoutCurrentDirectoryOnlyAnAbsoluteDirectoryWorks) {
+  Command c;
+  for (const auto& settings : {WorkingDirectorySettings{"myclub", "", "", c.home.path().string()},
+                               WorkingDirectorySettings{"", "myclub", "", c.home.path().string()}}) {
+    c.err.str("");
+    EXPECT_EQ(prepareTabulonStart({}, settings, c.layout, "", c.out, c.err), (std::variant<int, fs::path>(1)));
+    EXPECT_EQ(c.err.str(), "tabulon: myclub: relativer Pfad, aber das aktuelle Verzeichnis gibt es nicht mehr\n");
+  }
+  EXPECT_FALSE(fs::exists("/myclub"));
+  const fs::path club = c.cwd.path() / "club";
+  EXPECT_EQ(prepareTabulonStart({"--dir", club.string()}, {}, c.layout, "", c.out, c.err),
+            (std::variant<int, fs::path>(club)));
+  EXPECT_EQ(prepareTabulonStart({}, {"", "", "", c.home.path().string()}, c.layout, "", c.out, c.err),
+            (std::variant<int, fs::path>(c.home.path() / ".local/share/tabulon")));
 }
 
 }  // namespace

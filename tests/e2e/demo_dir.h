@@ -44,6 +44,8 @@ struct DemoDir {
     if (!ready) return;
     std::filesystem::copy(demo, path, std::filesystem::copy_options::recursive);
     std::filesystem::remove(path / "HINTERGR.BLD");  // the plain desktop, whatever the demo holds
+    // The screens are counted for the sixteen seasons of the 1. Bundesliga.
+    std::filesystem::remove(path / "DATEN/LIGA2024.BL2");
   }
   ~DemoDir() { std::filesystem::remove_all(path); }
   PtyTerminal::Options options() const {

@@ -51,8 +51,9 @@ TEST(E2eErrorHandler, AKeyThatFailsInTheErrorMessageIsRefusedAndTheProgramGoesOn
     t.send(c.key);
     ASSERT_TRUE(t.waitFor([&] { return messageShown(t); })) << t.screenDump();
     for (int i = 0; i < 2; ++i) {
-      // The terminal's bell rings at most once in 300 ms: let the last one pass.
-      t.pump(350ms);
+      // The terminal's bell rings twice at most at once, then once in 300 ms: let the
+      // message's rings pass (a pump would end at the second of them).
+      t.waitFor([] { return false; }, 400ms);
       t.clearOutput();
       t.send(c.key);
       ASSERT_TRUE(t.waitForOutput("\a")) << t.screenDump();  // the warning beep

@@ -141,6 +141,24 @@ TEST(E2eFrame, ATooSmallTerminalGetsAMessageUntilItIsLargeEnough) {
   ASSERT_TRUE(t.waitExit());
 }
 
+TEST(E2eFrame, TheTooSmallNoticeWrapsAtBlanks) {
+  WorkDir dir;
+  PtyTerminal t;
+  PtyTerminal::Options narrow = dir.options();
+  narrow.cols = 30;
+  t.start(binPath("R"), narrow);
+  ASSERT_TRUE(t.waitForScreenText("vergr")) << t.screenDump();
+  const char* lines[] = {"Das Terminal ist zu klein für", "TABULON: nötig sind 80 x 25", "Zeichen, jetzt 30 x 25.",
+                         "Bitte das Fenster vergrößern.", ""};
+  for (int row = 1; row <= 5; ++row) {
+    std::string text = t.rowText(row);
+    text.erase(text.find_last_not_of(' ') + 1);
+    EXPECT_EQ(text, lines[row - 1]) << t.screenDump();
+  }
+  t.kill(SIGTERM);
+  ASSERT_TRUE(t.waitExit());
+}
+
 TEST(E2eFrame, ContinuedAfterAStopFromOutsideTakesTheTerminalAgainAndRedraws) {
   WorkDir dir;
   PtyTerminal t;

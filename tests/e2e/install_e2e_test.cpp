@@ -58,6 +58,14 @@ std::vector<std::string> seasons(int from, int to) {
   return names;
 }
 
+// The demo seasons an installation ships: the 1. Bundesliga 2010-11 to 2025-26 and
+// the 2. Bundesliga 2024-25.
+std::vector<std::string> shippedSeasons() {
+  std::vector<std::string> names = seasons(2010, 2025);
+  names.insert(names.end() - 1, "LIGA2024.BL2");
+  return names;
+}
+
 TEST(E2eInstall, TabulonRunsInTheUsersOwnWorkingDirectoryThatOutlivesTheInstallation) {
   ScratchDir prefixDir("prefix"), homeDir("home");
   const fs::path prefix = prefixDir.path, home = homeDir.path;
@@ -74,7 +82,7 @@ TEST(E2eInstall, TabulonRunsInTheUsersOwnWorkingDirectoryThatOutlivesTheInstalla
     for (const char* made : {"KONFIG.DAT", "DRUCKER.STR", "TABULON.DOK", "SCR", "DATEN"})
       EXPECT_TRUE(fs::exists(work / made)) << made;
     EXPECT_EQ(t.cellColours(1, 30), (CellColours{15, 1}));  // the shipped colour scheme
-    EXPECT_EQ(seasonList(t), seasons(2010, 2025)) << t.screenDump();
+    EXPECT_EQ(seasonList(t), shippedSeasons()) << t.screenDump();
     t.send(keys::Esc);
     ASSERT_TRUE(t.waitForText(1, 30, "[ERGEBNISSE]")) << t.screenDump();
     t.send(keys::AltX);
@@ -99,7 +107,7 @@ TEST(E2eInstall, TabulonRunsInTheUsersOwnWorkingDirectoryThatOutlivesTheInstalla
     t.start((prefix / "bin/tabulon").string(), o);
     toMainMenu(t);
     EXPECT_EQ(t.cellColours(1, 30), (CellColours{15, 2})) << "the user's KONFIG.DAT";
-    std::vector<std::string> expected = seasons(2010, 2025);
+    std::vector<std::string> expected = shippedSeasons();
     expected.push_back("LIGA2031.BL1");
     EXPECT_EQ(seasonList(t), expected) << t.screenDump();
     t.send(keys::Esc);

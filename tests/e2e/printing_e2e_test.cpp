@@ -2,6 +2,7 @@
 // through a private CUPS server, and what a damaged printer control file does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -110,8 +111,12 @@ TEST(E2ePrinting, TheDemoPrintsIntoAFileStartSequenceOnceAgainAfterAFailedCheck)
   // A folder where the file should be: not ready, the message, nothing sent.
   fs::rename(printer, dir.path / "GESICHERT.PRN");
   fs::create_directory(printer);
+  t.clearOutput();
   choosePrinter(t);
   ASSERT_TRUE(t.waitForScreenText("FEHLER ! BITTE DRUCKER PRÜFEN")) << t.screenDump();
+  // The alarm is two warning beeps: the bell rings twice.
+  t.pump(300ms);
+  EXPECT_EQ(std::count(t.output().begin(), t.output().end(), '\a'), 2);
   t.send(" ");
   ASSERT_TRUE(t.waitFor([&] { return t.screenDump().find("FEHLER !") == std::string::npos; })) << t.screenDump();
   fs::remove(printer);

@@ -224,6 +224,24 @@ TEST(NumericEntry, DrawsDigitsWhiteOnBlueAndTheCursorBlinking) {
   EXPECT_EQ(req.value, 42);
 }
 
+// The field's cursor goes with the entry: "Spieltag 5_ bis" must not stay behind.
+TEST(NumericEntry, TheRestOfTheFieldIsBlankWhenTheEntryEnds) {
+  struct Case { std::vector<Key> keys; const char* text; const char* attrs; } cases[] = {
+      {{"5", keys::kEnter}, "5   ", "1f 27 27 27"},
+      {{keys::kEnter}, "    ", "27 2e 27 27"},
+      {{"4", keys::kEsc}, "4   ", "1f 27 27 27"},
+      {{"4", "2", keys::kEnter}, "42  ", "1f 1f 27 27"},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.mem.console.fill(10, 1, 80, ' ', makeAttr(7, 2));
+    f.mem.keys(c.keys);
+    NumericEntryRequest req{10, 20, 3};
+    numericEntry(f.ctx, req);
+    EXPECT_EQ(f.row(10, 20, 23) + "|" + f.attrs(10, 20, 23), std::string(c.text) + "|" + c.attrs) << c.keys.size();
+  }
+}
+
 TEST(NumericEntry, AValueBeyond32BitsIsAnOverflowError) {
   Fixture f;
   f.mem.type("99999999999");

@@ -116,20 +116,20 @@ TEST_F(ImportSeason, RefusesFaultySeasonsAndLeavesAnExistingFileAlone) {
   spelledTwoWays.replace(spelledTwoWays.find(hertha), hertha.size(), "\"team1\": \"Hertha BSC\"");
   const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
       {"mirror", readBytes(fixture("season4_mirror_broken.json")),
-       "Matchday 5 is not Matchday 2 with home and guest exchanged"},
+       "Spieltag 5 ist nicht Spieltag 2 mit getauschtem Heimrecht"},
       {"missing", readBytes(fixture("season4_team_missing.json")),
-       "Matchday 1: Borussia M\xC3\xB6nchengladbach has no match"},
-      {"twice", twice, "Matchday 1: 1. FC K\xC3\xB6ln plays twice"},
+       "Spieltag 1: Borussia M\xC3\xB6nchengladbach hat kein Spiel"},
+      {"twice", twice, "Spieltag 1: 1. FC K\xC3\xB6ln spielt zweimal"},
       {"odd", R"({"matches": [{"round": "Matchday 1", "team1": "A", "team2": "B"},
                                {"round": "Matchday 2", "team1": "C", "team2": "A"}]})",
-       "odd team count 3; Matchday 1: C has no match"},
-      {"spelled two ways", spelledTwoWays, "odd team count 5; Matchday 1: Hertha BSC has no match"},
+       "ungerade Mannschaftszahl 3; Spieltag 1: C hat kein Spiel"},
+      {"spelled two ways", spelledTwoWays, "ungerade Mannschaftszahl 5; Spieltag 1: Hertha BSC hat kein Spiel"},
       {"no date", R"({"matches": [{"round": "Matchday 1", "date": "2024-08-23", "team1": "A", "team2": "B"},
                                    {"round": "Matchday 2", "team1": "B", "team2": "A"}]})",
-       "Matchday 2 has no date"},
-      {"many", many, "22 teams; a season holds at most 20"},
-      {"round", R"({"matches": [{"round": "Spieltag 1", "team1": "A", "team2": "B"}]})", "round is not"},
-      {"json", "{\"matches\": [", "not valid JSON"},
+       "Spieltag 2 hat kein Datum"},
+      {"many", many, "22 Mannschaften; eine Saison fasst h\xC3\xB6" "chstens 20"},
+      {"round", R"({"matches": [{"round": "Spieltag 1", "team1": "A", "team2": "B"}]})", "Runde \"Spieltag 1\" nicht verstanden"},
+      {"json", "{\"matches\": [", "kein g\xC3\xBCltiges JSON"},
   };
   const fs::path target = dir_ / "DATEN" / "LIGA2024.BL1";
   std::ofstream(target, std::ios::binary) << "old";
@@ -144,25 +144,25 @@ TEST_F(ImportSeason, RefusesFaultySeasonsAndLeavesAnExistingFileAlone) {
 
 TEST_F(ImportSeason, CommandLine) {
   EXPECT_EQ(run({"--help"}), 0);
-  EXPECT_NE(out_.str().find("usage: import_season"), std::string::npos);
+  EXPECT_NE(out_.str().find("Aufruf: import_season"), std::string::npos);
   struct Case {
     std::vector<std::string> args;
     int status;
     std::string message;
   };
   const std::vector<Case> cases = {
-      {{}, 2, "no season given"},
-      {{"--colour"}, 2, "--colour needs a value"},
-      {{"-x", "a.json"}, 2, "unknown option -x"},
-      {{"a.json", "b.json"}, 2, "one season at a time"},
-      {{"--points", "drei", "a.json"}, 2, "needs a number"},
-      {{fixture("season4.json"), "--points", "4"}, 1, "the points rule is 2 or 3"},
-      {{fixture("season4.json"), "--favourite", "Hertha", "--colour", "58"}, 1, "colour code 58 gives no colours"},
-      {{fixture("season4.json"), "--colour", "194"}, 2, "--colour needs --favourite"},
+      {{}, 2, "keine Saison genannt"},
+      {{"--colour"}, 2, "--colour braucht einen Wert"},
+      {{"-x", "a.json"}, 2, "unbekannte Option \"-x\""},
+      {{"a.json", "b.json"}, 2, "eine Saison auf einmal"},
+      {{"--points", "drei", "a.json"}, 2, "braucht eine Zahl"},
+      {{fixture("season4.json"), "--points", "4"}, 1, "die Punkteregel ist 2 oder 3"},
+      {{fixture("season4.json"), "--favourite", "Hertha", "--colour", "58"}, 1, "Farbcode 58 ergibt keine Farben"},
+      {{fixture("season4.json"), "--colour", "194"}, 2, "--colour braucht --favourite"},
       {{fixture("season4.json"), "--favourite", "berlin"}, 1,
-       "\"berlin\" fits 2 teams; name one of\n  1. FC Union Berlin\n  Hertha BSC Berlin\n"},
-      {{fixture("season4.json"), "--favourite", "Bayern"}, 1, "no team name contains \"Bayern\""},
-      {{(dir_ / "none.json").string()}, 1, "cannot read"},
+       "\"berlin\" passt auf 2 Mannschaften; eine davon nennen:\n  1. FC Union Berlin\n  Hertha BSC Berlin\n"},
+      {{fixture("season4.json"), "--favourite", "Bayern"}, 1, "kein Mannschaftsname enth\xC3\xA4lt \"Bayern\""},
+      {{(dir_ / "none.json").string()}, 1, "nicht lesbar: nicht gefunden"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.args), c.status) << c.message;
@@ -171,22 +171,22 @@ TEST_F(ImportSeason, CommandLine) {
 }
 
 TEST_F(ImportSeason, TheInstalledFormWritesIntoItsDefaultFolderOnlyForAGoodSeason) {
-  ImportCommand command{"tabulon-import", "DATEN/ of the working directory", {}};
+  ImportCommand command{"tabulon-import", "DATEN/ des Arbeitsverzeichnisses", {}};
   int asked = 0;
   command.defaultDirectory = [&] {
     ++asked;
     return dir_ / "DATEN";
   };
   EXPECT_EQ(runImportSeason({"--help"}, out_, err_, command), 0);
-  EXPECT_NE(out_.str().find("usage: tabulon-import [options]"), std::string::npos) << out_.str();
-  EXPECT_NE(out_.str().find("(default: that name in\n                         DATEN/ of the working directory)"),
+  EXPECT_NE(out_.str().find("Aufruf: tabulon-import [Optionen]"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("(Vorgabe: dieser Name in\n                         DATEN/ des Arbeitsverzeichnisses)"),
             std::string::npos) << out_.str();
   EXPECT_EQ(runImportSeason({fixture("season4_mirror_broken.json")}, out_, err_, command), 1);
   EXPECT_EQ(asked, 0);  // a refused season makes no working directory
   ASSERT_EQ(runImportSeason({fixture("season4.json")}, out_, err_, command), 0) << err_.str();
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(fs::exists(dir_ / "DATEN" / "LIGA2024.BL1"));
-  EXPECT_NE(out_.str().find("tabulon-import: wrote "), std::string::npos);
+  EXPECT_NE(out_.str().find("tabulon-import: geschrieben: "), std::string::npos);
   command.defaultDirectory = []() -> fs::path { throw ImportError("HOME is not set"); };
   EXPECT_EQ(runImportSeason({fixture("season4.json")}, out_, err_, command), 1);
   EXPECT_NE(err_.str().find("tabulon-import: " + fixture("season4.json") + ": HOME is not set"), std::string::npos)
@@ -208,10 +208,10 @@ TEST_F(ImportSeason, ANameWithoutCodePage437FormIsReportedOnce) {
   const std::string json = R"({"matches": [
       {"round": "Matchday 1", "date": "2024-08-23", "team1": "Škoda Šumperk", "team2": "FK Žalgiris"},
       {"round": "Matchday 2", "date": "2024-08-30", "team1": "FK Žalgiris", "team2": "Škoda Šumperk"}]})";
-  ASSERT_EQ(run({write("east.json", json), "-o", (dir_ / "DATEN").string()}), 0) << err_.str();
+  ASSERT_EQ(run({write("east.json", json), "-o", (dir_ / "DATEN").string(), "-e", "EST"}), 0) << err_.str();
   const std::string err = err_.str();
-  EXPECT_NE(err.find("\"Škoda Šumperk\": code page 437 has no Š; written as ?\n"), std::string::npos) << err;
-  EXPECT_NE(err.find("\"FK Žalgiris\": code page 437 has no Ž; written as ?\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("\"Škoda Šumperk\": Codepage 437 hat kein Š; geschrieben als ?\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("\"FK Žalgiris\": Codepage 437 hat kein Ž; geschrieben als ?\n"), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
 }
 
@@ -350,6 +350,42 @@ TEST_F(RealSeason, EveryClubOfTheDataIsInTheTable) {
     const SeasonFile file = buildSeasonFile(readBytes(seasonJson(year)), {});
     for (const std::string& club : file.derivedNames) ADD_FAILURE() << year << ": " << club << " is not in the table";
   }
+}
+
+fs::path secondLeagueJson(int year) {
+  char years[16];
+  std::snprintf(years, sizeof years, "%d-%02d", year, (year + 1) % 100);
+  return fs::path(TABULON_SHARED_DATA) / "football.json" / (std::string(years) + "-de.2.json");
+}
+
+// A 2. Bundesliga season beside the 1. Bundesliga one of its year: its own file, and
+// the other left byte for byte.
+TEST_F(RealSeason, TheSecondLeagueGetsItsOwnFile) {
+  const fs::path daten = dir_ / "DATEN";
+  fs::copy_file(shippedSeason(2024), daten / "LIGA2024.BL1");
+  ASSERT_EQ(run({secondLeagueJson(2024).string(), "-o", daten.string()}), 0) << err_.str();
+  EXPECT_EQ(readBytes(daten / "LIGA2024.BL1"), readBytes(shippedSeason(2024)));
+  EXPECT_EQ(readBytes(daten / "LIGA2024.BL2"), readBytes(fs::path(TABULON_SHIPPED_SEASONS) / "LIGA2024.BL2"))
+      << "LIGA2024.BL2 differs: rebuild the target update_shipped_seasons";
+  EXPECT_EQ(run({secondLeagueJson(2024).string(), "-o", daten.string(), "--extension", "BL1"}), 1);
+  EXPECT_NE(err_.str().find("LIGA2024.BL1 h\xc3\xa4lt eine andere Liga"), std::string::npos) << err_.str();
+  EXPECT_EQ(readBytes(daten / "LIGA2024.BL1"), readBytes(shippedSeason(2024)));
+  // Its rounds are named "1. Round".
+  ASSERT_EQ(run({secondLeagueJson(2025).string(), "-o", daten.string()}), 0) << err_.str();
+  SeasonData s;
+  ASSERT_TRUE(loadSeason(s, "LIGA2025.BL2", dir_));
+  EXPECT_EQ(s.teamCount, 18);
+}
+
+TEST_F(RealSeason, ReimportingKeepsTheFavourite) {
+  const fs::path daten = dir_ / "DATEN";
+  ASSERT_EQ(run({seasonJson(2025).string(), "-o", daten.string(), "-f", "Bayern", "-c", "174"}), 0) << err_.str();
+  const std::string first = readBytes(daten / "LIGA2025.BL1");
+  ASSERT_EQ(run({seasonJson(2025).string(), "-o", daten.string()}), 0) << err_.str();
+  EXPECT_NE(out_.str().find("(Ergebnisse: 0 neu, 0 ge\xc3\xa4ndert; Favorit FC Bayern M\xc3\xbcnchen behalten)"),
+            std::string::npos)
+      << out_.str();
+  EXPECT_EQ(readBytes(daten / "LIGA2025.BL1"), first);
 }
 
 // The copies in assets/seasons serve where the real data is absent; they must be what

@@ -17,16 +17,18 @@ deb=$(echo "$out"/tabulon_*.deb)
 [ -f "$deb" ] || { echo "no package in $out"; cat "$out/cpack.log"; exit 1; }
 lint=$(lintian --fail-on error "$deb" 2>&1) || { echo "lintian reports errors:"; echo "$lint"; exit 1; }
 
-# The C++ runtime, and CUPS where the programs use it, come from Depends.
+# The C++ runtime comes from Depends. The programs open libcups only to print to
+# CUPS, so no program links it, and the package recommends it.
 depends=$(dpkg-deb -f "$deb" Depends)
+recommends=$(dpkg-deb -f "$deb" Recommends || true)
 dpkg-deb -x "$deb" "$out/root"
 needed=$(find "$out/root" -type f -perm -u+x -exec readelf -d {} + | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort -u)
-wanted=(libc6 libstdc++6)
-grep -qx 'libcups.so.2' <<<"$needed" && wanted+=(libcups2)
-for package in "${wanted[@]}"; do
+for package in libc6 libstdc++6; do
   grep -q "\(^\|, \)$package" <<<"$depends" || { echo "Depends ($depends) lacks $package"; exit 1; }
 done
-echo "Depends: $depends"
+! grep -qx 'libcups.so.2' <<<"$needed" || { echo "a program links libcups.so.2"; exit 1; }
+grep -q "\(^\|, \)libcups2" <<<"$recommends, $depends" || { echo "neither Depends nor Recommends names libcups2"; exit 1; }
+echo "Depends: $depends; Recommends: $recommends"
 
 [ "$(id -u)" -eq 0 ] || skip "package built and lintian-clean; dpkg -i and dpkg -r need root (CI runs scripts/test as root)"
 if dpkg-query -W -f='${Status}' tabulon 2>/dev/null | grep -q "ok installed"; then
@@ -41,7 +43,10 @@ dpkg -i "$deb" >/dev/null
 version=$(cd / && HOME="$out" /usr/bin/tabulon --version)
 [ "$version" = "tabulon $(dpkg-deb -f "$deb" Version)" ] || { echo "tabulon --version said: $version"; exit 1; }
 help=$(/usr/bin/tabulon-import --help)
-[[ $help == "usage: tabulon-import "* ]] || { echo "tabulon-import --help said: $help"; exit 1; }
+[[ $help == "Aufruf: tabulon-import "* ]] || { echo "tabulon-import --help said: $help"; exit 1; }
+csv=$(/usr/bin/tabulon-export /usr/share/tabulon/template/DATEN/LIGA2024.BL2 --format csv | head -n 2)
+[[ $csv == "Spieltag,Datum,Heim,Gast,Tore Heim,Tore Gast"*"1,2024-08-02,1. FC K"* ]] ||
+  { echo "tabulon-export of the shipped LIGA2024.BL2 gave: $csv"; exit 1; }
 for program in TABULON R T; do
   [ -x /usr/libexec/tabulon/$program ] || { echo "/usr/libexec/tabulon/$program is missing"; exit 1; }
 done

@@ -9,9 +9,11 @@
 #include <fstream>
 #include <map>
 
+#include "platform/cp437.h"
 #include "platform/cups_printer.h"
 #include "platform/errors.h"
 #include "support/cups_server.h"
+#include "support/scoped_env.h"
 
 namespace tabulon {
 namespace {
@@ -32,30 +34,8 @@ std::string readAll(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-Environment table(std::map<std::string, std::string> vars) {
-  return [vars](const std::string& name) -> std::optional<std::string> {
-    auto it = vars.find(name);
-    if (it == vars.end()) return std::nullopt;
-    return it->second;
-  };
-}
-
-// A variable of the process environment for the length of a test.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_) ::setenv(name_, old_->c_str(), 1);
-    else ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using test::ScopedEnv;
+Environment table(std::map<std::string, std::string> vars) { return test::envTable(std::move(vars)); }
 
 TEST(LinuxPrinter, DeviceNamesLeadToTheirDestinations) {
   using Kind = PrinterDestination::Kind;
@@ -88,6 +68,65 @@ TEST(LinuxPrinter, DeviceNamesLeadToTheirDestinations) {
   }
   EXPECT_EQ(printerPortNumber("LPT2"), 2);
   EXPECT_EQ(printerPortNumber("PRN"), 0);
+}
+
+TEST(LinuxPrinter, CupsDestinationsFromTheSettingOrStraightFromKonfigDat) {
+  struct Case {
+    std::string device, setting;  // setting: TABULON_LPT1
+    std::string queue;
+    CupsFormat format;
+  };
+  const Case cases[] = {
+      {"CUPS:Buero", "", "Buero", CupsFormat::Auto},
+      {"cups:Buero", "", "Buero", CupsFormat::Auto},
+      {"CUPS:", "", "", CupsFormat::Auto},  // the default destination
+      {"CUPS:B\x81ro", "", "B\xc3\xbcro", CupsFormat::Auto},  // code page 437 in KONFIG.DAT, UTF-8 for CUPS
+      {"CUPS-RAW:Nadel", "", "Nadel", CupsFormat::Raw},
+      {"cups-text:Laser", "", "Laser", CupsFormat::Text},
+      {"LPT1", "cups-raw:Nadel", "Nadel", CupsFormat::Raw},
+      {"LPT1", "CUPS-TEXT:Laser", "Laser", CupsFormat::Text},
+      {"LPT1", "cups-text", "", CupsFormat::Text},
+      {"LPT1", "cups:B\xc3\xbcro", "B\xc3\xbcro", CupsFormat::Auto},  // the environment is UTF-8 already
+  };
+  for (const Case& c : cases) {
+    const PrinterDestination d = resolvePrinter(c.device, table({{"TABULON_LPT1", c.setting}}));
+    EXPECT_EQ(d.kind, PrinterDestination::Kind::Cups) << c.device << " " << c.setting;
+    EXPECT_EQ(d.queue, c.queue) << c.device << " " << c.setting;
+    EXPECT_EQ(d.format, c.format) << c.device << " " << c.setting;
+  }
+  // Without the colon these stay file names, as they always were.
+  for (const char* file : {"CUPS", "cups-raw", "CUPSDRUCK.PRN", "cups-textdatei"}) {
+    const PrinterDestination d = resolvePrinter(file, table({}));
+    EXPECT_EQ(d.kind, PrinterDestination::Kind::Path) << file;
+    EXPECT_EQ(d.path, file);
+  }
+  EXPECT_EQ(resolvePrinter("CUPS:a\x01b", table({})).queue, "a\x01b") << "left as it is, to be refused";
+  EXPECT_FALSE(validCupsQueueName("a\x01b"));
+}
+
+TEST(LinuxPrinter, TheDescriptionNamesWhatADeviceNamePrintsTo) {
+  using cp437::operator""_cp;
+  struct Case {
+    std::string device, setting;  // setting: TABULON_LPT2
+    bool cupsLoaded;
+    std::string text;  // code page 437
+  };
+  const Case cases[] = {
+      {"LPT2", "/tmp/drucker.prn", true, "LPT2 = /tmp/drucker.prn"},
+      {"LPT2", "/tmp/Bücher.prn", true, "LPT2 = /tmp/Bücher.prn"_cp},
+      {"LPT2", "cups:Büro", true, "LPT2 = CUPS: Büro"_cp},
+      {"LPT2", "cups", true, "LPT2 = CUPS (Standard)"},
+      {"LPT2", "cups:Büro", false, "LPT2 = CUPS: Büro - libcups2 fehlt"_cp},
+      {"CUPS:B\x81ro", "", true, "CUPS: Büro"_cp},
+      {"CUPS:", "", false, "CUPS (Standard) - libcups2 fehlt"},
+      {"DRUCKER.PRN", "", true, "DRUCKER.PRN"},
+      {"", "", true, "kein Drucker eingetragen"},
+  };
+  for (const Case& c : cases) {
+    const PrinterDestination d = resolvePrinter(c.device, table({{"TABULON_LPT2", c.setting}}));
+    EXPECT_EQ(describePrinter(d, c.cupsLoaded), c.text) << c.device << " " << c.setting;
+  }
+  EXPECT_EQ(LinuxPrinter(table({{"TABULON_LPT1", "/tmp/x.prn"}})).describe("LPT1"), "LPT1 = /tmp/x.prn");
 }
 
 TEST(LinuxPrinter, AFileCollectsEveryJobAndIsReadyWhenWritable) {
@@ -123,23 +162,29 @@ TEST(LinuxPrinter, StatusByteRule) {
   EXPECT_TRUE(statusByteReady(0x58));   // busy is not looked at
 }
 
+CupsQueueState queueState(int state, bool accepting, std::vector<std::string> reasons) {
+  CupsQueueState q;
+  q.state = state, q.accepting = accepting, q.reasons = std::move(reasons);
+  return q;
+}
+
 TEST(CupsPrinter, AQueuePrintsUnlessStoppedOrOutOfPaperOfflineOrInError) {
   struct Case {
     CupsQueueState queue;
     bool ready;
   };
   const Case cases[] = {
-      {{3, true, {"none"}}, true},
-      {{4, true, {}}, true},  // printing another job
-      {{3, true, {"media-low-report", "cups-insecure-filter-warning"}}, true},
-      {{5, true, {"paused"}}, false},
-      {{3, false, {"none"}}, false},  // refuses jobs
-      {{3, true, {"media-empty-error"}}, false},
-      {{3, true, {"media-empty"}}, false},
-      {{3, true, {"media-needed-warning"}}, false},
-      {{3, true, {"offline-report"}}, false},
-      {{4, true, {"none", "other-error"}}, false},
-      {{3, true, {"cover-open-error"}}, false},
+      {queueState(3, true, {"none"}), true},
+      {queueState(4, true, {}), true},  // printing another job
+      {queueState(3, true, {"media-low-report", "cups-insecure-filter-warning"}), true},
+      {queueState(5, true, {"paused"}), false},
+      {queueState(3, false, {"none"}), false},  // refuses jobs
+      {queueState(3, true, {"media-empty-error"}), false},
+      {queueState(3, true, {"media-empty"}), false},
+      {queueState(3, true, {"media-needed-warning"}), false},
+      {queueState(3, true, {"offline-report"}), false},
+      {queueState(4, true, {"none", "other-error"}), false},
+      {queueState(3, true, {"cover-open-error"}), false},
   };
   for (const Case& c : cases) {
     std::string reasons;

@@ -27,6 +27,9 @@ namespace {
 constexpr const char* kCupsd = "/usr/sbin/cupsd";
 // The system's CUPS programs; the private server links to them.
 constexpr const char* kSystemServerBin = "/usr/lib/cups";
+// cups-filters' generic PDF printer: text and documents become PDF.
+constexpr const char* kPdfDriver = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
+constexpr const char* kTextToPdf = "/usr/lib/cups/filter/texttopdf";
 
 std::string readWhole(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -90,16 +93,16 @@ PrivateCupsServer::PrivateCupsServer(std::string queue) : queue_(std::move(queue
 
 PrivateCupsServer::~PrivateCupsServer() {
   if (pid_ > 0) {
+    ::kill(pid_, SIGCONT);
     ::kill(pid_, SIGTERM);
     if (!reap(pid_, 5s)) {
       ::kill(pid_, SIGKILL);
       reap(pid_, 5s);
     }
   }
-  if (!dir_.empty()) {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  std::error_code ec;
+  if (!dir_.empty()) fs::remove_all(dir_, ec);
+  if (!filterTmp_.empty()) fs::remove_all(filterTmp_, ec);
 }
 
 bool PrivateCupsServer::writeConfiguration() {
@@ -118,13 +121,36 @@ bool PrivateCupsServer::writeConfiguration() {
                             "DefaultAuthType None\n"
                             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                             "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n";
-  // cupsd refuses to run its helpers as root; as root it runs them as lp.
+  // cupsd refuses to run its helpers as root; as root it runs them as lp, and the
+  // filters need a folder of their own that lp may write (this one is private).
   std::string files = ::geteuid() == 0 ? "User lp\nGroup lp\nSystemGroup root\n" : "";
+  std::string tmp = d + "/tmp";
+  if (::geteuid() == 0) {
+    std::string templ = (fs::temp_directory_path() / "tabulon-cups-lp-XXXXXX").string();
+    const passwd* lp = ::getpwnam("lp");
+    if (lp && ::mkdtemp(templ.data()) && ::chown(templ.c_str(), lp->pw_uid, lp->pw_gid) == 0) {
+      filterTmp_ = templ;
+      tmp = templ;
+    }
+  }
   files += "ServerRoot " + d + "\nServerBin " + d + "/serverbin\nRequestRoot " + d + "/spool\nCacheDir " + d +
-           "/cache\nStateDir " + d + "/state\nTempDir " + d + "/tmp\nErrorLog " + d + "/log/error_log\nAccessLog " + d +
+           "/cache\nStateDir " + d + "/state\nTempDir " + tmp + "\nErrorLog " + d + "/log/error_log\nAccessLog " + d +
            "/log/access_log\nPageLog " + d + "/log/page_log\nPrintcap " + d + "/printcap\n";
-  const std::string printers = "<DefaultPrinter " + queue_ + ">\nState Idle\nAccepting Yes\nDeviceURI tabulonfile:" + d +
-                               "/printed\n</DefaultPrinter>\n";
+  std::string printers = "<DefaultPrinter " + queue_ + ">\nState Idle\nAccepting Yes\nDeviceURI tabulonfile:" + d +
+                         "/printed\n</DefaultPrinter>\n";
+  if (::access(kPdfDriver, R_OK) != 0 || ::access(kTextToPdf, X_OK) != 0) {
+    whyNoPdf_ = "no PDF driver: " + std::string(kPdfDriver) + " and " + kTextToPdf + " come with the Debian package cups-filters";
+  } else {
+    const std::string pdf = queue_ + "-PDF";
+    fs::copy_file(kPdfDriver, dir_ / "ppd" / (pdf + ".ppd"), ec);
+    if (ec) {
+      whyNoPdf_ = "cannot copy " + std::string(kPdfDriver);
+    } else {
+      pdfQueue_ = pdf;
+      printers += "<Printer " + pdf + ">\nInfo PDF im Test\nState Idle\nAccepting Yes\nDeviceURI tabulonfile:" + d +
+                  "/printed-pdf\n</Printer>\n";
+    }
+  }
   if (!writeWhole(dir_ / "cupsd.conf", cupsd) || !writeWhole(dir_ / "cups-files.conf", files) ||
       !writeWhole(dir_ / "printers.conf", printers)) {
     whyNot_ = "cannot write the server's configuration in " + d;
@@ -225,6 +251,30 @@ int PrivateCupsServer::client(const char* program) const {
 
 bool PrivateCupsServer::stopQueue() const { return client("cupsdisable") == 0; }
 bool PrivateCupsServer::startQueue() const { return client("cupsenable") == 0; }
+
+std::string PrivateCupsServer::waitForPdf(std::chrono::milliseconds timeout) const {
+  // The driver wraps the PDF in printer job language: the PDF lies between them.
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  std::string last;
+  for (;;) {
+    const std::string now = readWhole(dir_ / "printed-pdf");
+    const auto start = now.find("%PDF-");
+    const auto eof = now.rfind("%%EOF");
+    if (start != std::string::npos && eof != std::string::npos && eof > start && now == last)
+      return now.substr(start, eof + 5 - start) + "\n";
+    if (std::chrono::steady_clock::now() >= end) return {};
+    last = now;
+    pause(100ms);
+  }
+}
+
+void PrivateCupsServer::freeze() const {
+  if (pid_ > 0) ::kill(pid_, SIGSTOP);
+}
+
+void PrivateCupsServer::thaw() const {
+  if (pid_ > 0) ::kill(pid_, SIGCONT);
+}
 
 std::string PrivateCupsServer::log() const {
   const std::string all = readWhole(dir_ / "log/error_log");

@@ -1,8 +1,10 @@
 // A private CUPS server for tests: cupsd with its own configuration, spool and
-// socket in a temporary directory, and one raw queue whose jobs a small test backend
-// appends to a file (the built-in file: device writes nothing for a raw job). The
-// server is stopped when the object goes, also when a test fails; it also dies with
-// the test process.
+// socket in a temporary directory, and one raw queue (the default destination) whose
+// jobs a small test backend appends to a file (the built-in file: device writes
+// nothing for a raw job). Where cups-filters' generic PDF driver is installed, a
+// second queue with that driver renders what it gets into PDF, which the backend
+// collects in a file of its own. The server is stopped when the object goes, also
+// when a test fails; it also dies with the test process.
 //
 //   test::PrivateCupsServer cups;
 //   if (!cups.started()) GTEST_SKIP() << cups.whyNot();
@@ -13,6 +15,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace tabulon::test {
@@ -42,6 +45,18 @@ class PrivateCupsServer {
   bool stopQueue() const;
   bool startQueue() const;
 
+  // The PDF queue's name; empty where it could not be set up (whyNoPdf() says why).
+  const std::string& pdfQueue() const { return pdfQueue_; }
+  const std::string& whyNoPdf() const { return whyNoPdf_; }
+  // Waits until the PDF queue has delivered a whole PDF (or several); its bytes, or
+  // empty after `timeout`.
+  std::string waitForPdf(std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
+
+  // Freezes the server (SIGSTOP) and lets it go on (SIGCONT): a server that takes
+  // connections but never answers.
+  void freeze() const;
+  void thaw() const;
+
   // The tail of the server's error log, for failure messages.
   std::string log() const;
 
@@ -53,7 +68,10 @@ class PrivateCupsServer {
   int client(const char* program) const;
 
   std::string queue_;
+  std::string pdfQueue_;
+  std::string whyNoPdf_;
   std::filesystem::path dir_;
+  std::filesystem::path filterTmp_;  // the filters' temporary folder where they run as lp
   pid_t pid_ = -1;
   std::string whyNot_;
 };

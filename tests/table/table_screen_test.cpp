@@ -195,6 +195,25 @@ TEST(TableScreen, TheDemoSeason2025ShowsTheTableAfterItsLastPlayedMatchDay) {
   EXPECT_EQ(played % 2, 0);
 }
 
+TEST(TableScreen, TheHeadingNamesTheLeagueOfTheFilesExtension) {
+  struct Case {
+    const char* file;
+    std::string title;
+  };
+  const Case cases[] = {{"LIGA2024.BL2", "2. Fußball - Bundesliga   Saison 2024/2025"},
+                        {"LIGA2024.XYZ", "Saison 2024/2025"}};
+  for (const auto& c : cases) {
+    TFixture f;
+    f.season(c.file, test::fourClubs());
+    f.mem.key(k::kEnter);
+    EXPECT_FALSE(f.run());
+    EXPECT_EQ(f.row(3, 4, 3 + static_cast<int>(cp437::fromUtf8(c.title).size())), c.title) << c.file;
+    EXPECT_EQ(leagueTableLines(f.table.season, TableView::Whole, 4)[0], "    " + cp437::fromUtf8(c.title) +
+                                                                           "   Tabelle nach dem  4. Spieltag")
+        << c.file;
+  }
+}
+
 TEST(TableScreen, TwentyTeamsFillTheRowsDownTo24WithoutTheBox) {
   TableFixture f(test::roundRobin(20));
   EXPECT_FALSE(f.run());

@@ -1,87 +1,15 @@
 #include "import_season/club_table.h"
 
-#include <vector>
-
-#include "import_season/season_import.h"
-#include "platform/cp437.h"
+#include "import_season/import_error.h"
 
 namespace tabulon::import {
 
-std::string_view builtInClubTableText();  // generated from assets/clubs.txt
-
-namespace {
-
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
-std::vector<std::string_view> fields(std::string_view line) {
-  std::vector<std::string_view> out;
-  for (std::size_t semicolon; (semicolon = line.find(';')) != std::string_view::npos;) {
-    out.push_back(trimmed(line.substr(0, semicolon)));
-    line.remove_prefix(semicolon + 1);
+ClubTable parseClubTable(std::string_view utf8) {
+  try {
+    return tabulon::parseClubTable(utf8);
+  } catch (const ClubTableError& e) {
+    throw ImportError(e.what());
   }
-  out.push_back(trimmed(line));
-  return out;
-}
-
-// A name for the season file: CP437 and nothing that would end a quoted item.
-std::string fileName(std::string_view utf8, std::size_t width, const char* what) {
-  if (utf8.empty()) throw ImportError(std::string("no ") + what);
-  if (const std::string missing = charactersWithoutCp437(utf8); !missing.empty())
-    throw ImportError(std::string(what) + " \"" + std::string(utf8) + "\": code page 437 has no " + missing);
-  const std::string text = cp437::fromUtf8(utf8);
-  for (char c : text)
-    if (c == '"' || static_cast<unsigned char>(c) < 32)
-      throw ImportError(std::string(what) + " \"" + std::string(utf8) + "\" holds a quote or a control character");
-  if (text.size() > width)
-    throw ImportError(std::string(what) + " \"" + std::string(utf8) + "\" is longer than " + std::to_string(width));
-  return text;
-}
-
-}  // namespace
-
-std::string charactersWithoutCp437(std::string_view utf8) {
-  std::string missing;
-  while (!utf8.empty()) {
-    const auto u = cp437::decodeUtf8(utf8);
-    const std::size_t used = u ? u->length : utf8.size();
-    const std::string_view ch = utf8.substr(0, used);
-    const bool malformed = !u || (u->cp == 0xFFFD && u->length == 1);
-    if ((malformed || !cp437::fromCodePoint(u->cp)) && missing.find(ch) == std::string::npos) missing += ch;
-    utf8.remove_prefix(used);
-  }
-  return missing;
-}
-
-ClubTable parseClubTable(std::string_view text) {
-  ClubTable table;
-  int lineNo = 0;
-  while (!text.empty()) {
-    ++lineNo;
-    const std::size_t nl = text.find('\n');
-    const std::string_view line = trimmed(text.substr(0, nl));
-    text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
-    if (line.empty() || line.front() == '#') continue;
-    try {
-      const std::vector<std::string_view> f = fields(line);
-      if (f.size() != 3) throw ImportError("3 fields separated by \";\" expected, not " + std::to_string(f.size()));
-      if (f[0].empty()) throw ImportError("no name in the data");
-      ClubNames names{fileName(f[1], kLongNameWidth, "long name"), fileName(f[2], kLabelWidth, "label")};
-      if (!table.emplace(std::string(f[0]), std::move(names)).second)
-        throw ImportError("\"" + std::string(f[0]) + "\" is listed twice");
-    } catch (const ImportError& e) {
-      throw ImportError("club table line " + std::to_string(lineNo) + ": " + e.what());
-    }
-  }
-  return table;
-}
-
-const ClubTable& builtInClubTable() {
-  static const ClubTable table = parseClubTable(builtInClubTableText());
-  return table;
 }
 
 }  // namespace tabulon::import

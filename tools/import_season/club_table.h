@@ -1,33 +1,22 @@
-// The curated names of known clubs (assets/clubs.txt, built into the tool): for each
-// club's name in the football.json data its long name and its label.
+// The club table of the season layer (assets/clubs.txt) under the import tool's names:
+// a faulty line is an ImportError here.
 #pragma once
-#include <functional>
-#include <map>
-#include <string>
 #include <string_view>
+
+#include "season/club_table.h"
 
 namespace tabulon::import {
 
-inline constexpr std::size_t kLongNameWidth = 20;
-inline constexpr std::size_t kLabelWidth = 5;
+inline constexpr std::size_t kLongNameWidth = kClubLongNameWidth;
+inline constexpr std::size_t kLabelWidth = kClubLabelWidth;
 
-struct ClubNames {
-  std::string longName;  // CP437, at most kLongNameWidth characters, not padded
-  std::string label;     // CP437, at most kLabelWidth characters, not padded
-};
+using tabulon::builtInClubTable;
+using tabulon::charactersWithoutCp437;
+using tabulon::ClubNames;
+using tabulon::ClubTable;
 
-// Keyed by the club's name in the data (UTF-8).
-using ClubTable = std::map<std::string, ClubNames, std::less<>>;
-
-// Lines "data name ; long name ; label", blank lines and "#" comments. Throws an
-// ImportError that names the line of the first fault.
+// parseClubTable of the season layer; throws an ImportError that names the line of
+// the first fault.
 ClubTable parseClubTable(std::string_view utf8);
-
-// The table of assets/clubs.txt as the tool was built with it.
-const ClubTable& builtInClubTable();
-
-// The characters of a UTF-8 text that code page 437 lacks, each once (bytes that are
-// no UTF-8 count as such characters).
-std::string charactersWithoutCp437(std::string_view utf8);
 
 }  // namespace tabulon::import

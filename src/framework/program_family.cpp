@@ -1,0 +1,21 @@
+#include "framework/program_family.h"
+
+namespace tabulon {
+
+std::span<const FamilyProgram> familyPrograms() {
+  static constexpr FamilyProgram kPrograms[] = {
+      {"TABULON", "Hauptmen\xc3\xbc und Start der Module"},
+      {"S", "Saisondatei anlegen und bearbeiten"},
+      {"E", "Ergebnisse eingeben"},
+      {"R", "Ergebnisse ausgeben"},
+      {"T", "Tabelle ausgeben"},
+      {"SS", "Saisonstatistik"},
+      {"GS", "Gesamtstatistik"},
+      {"K", "Konfigurieren"},
+      {"IP", "Punktabzug und Saison-Info-Datei"},
+      {"HB", "Handbuch"},
+  };
+  return kPrograms;
+}
+
+}  // namespace tabulon

@@ -1,0 +1,15 @@
+// The position curve: every team's place in the table after each match day.
+#pragma once
+#include <vector>
+
+#include "season/season_data.h"
+
+namespace tabulon {
+
+// places[md - 1][team] (team 1..N; index 0 unused) is the team's rank in the whole
+// season's table after match day md, for md = 1 .. upTo; teams level on everything
+// share the rank, as the table shows it.
+using CurvePlaces = std::vector<std::vector<int>>;
+CurvePlaces curvePlaces(const SeasonData& season, int upTo);
+
+}  // namespace tabulon

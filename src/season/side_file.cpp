@@ -1,0 +1,39 @@
+#include "season/side_file.h"
+
+#include <system_error>
+
+#include "framework/files.h"
+#include "platform/errors.h"
+#include "season/season_file.h"
+
+namespace tabulon {
+
+std::filesystem::path sideFilePath(const std::string& prefix, const std::string& seasonFileName,
+                                   const std::filesystem::path& workDir) {
+  std::string name = seasonFileName;
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  if (name.size() <= 4) return {};
+  const auto path = seasonFilePath(prefix + name.substr(4), workDir);
+  return path ? *path : std::filesystem::path{};
+}
+
+SideFile readSideFile(const std::string& prefix, const std::string& seasonFileName,
+                      const std::filesystem::path& workDir) {
+  SideFile file{sideFilePath(prefix, seasonFileName, workDir), std::nullopt};
+  if (file.path.empty()) return file;
+  std::error_code ec;
+  const auto status = std::filesystem::symlink_status(file.path, ec);
+  if (ec || status.type() == std::filesystem::file_type::not_found) return file;
+  file.asRead = readFileWhole(file.path, kMaxSideFileBytes);
+  return file;
+}
+
+bool saveSideFile(SideFile& file, const std::string& bytes) {
+  if (file.path.empty()) return false;
+  const bool written = file.asRead ? replaceFileIfUnchanged(file.path, *file.asRead, bytes, kMaxSideFileBytes)
+                                   : writeFileIfAbsent(file.path, bytes);
+  if (written) file.asRead = bytes;
+  return written;
+}
+
+}  // namespace tabulon

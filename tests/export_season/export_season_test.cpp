@@ -1,0 +1,144 @@
+#include "export_season/export_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+#include "export_season/season_export.h"
+#include "import_season/season_import.h"
+#include "season/season_file.h"
+#include "support/season_text.h"
+#include "support/temp_dir.h"
+
+namespace tabulon::exporting {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> shippedSeasons() {
+  std::vector<std::string> names;
+  for (int year = 2010; year <= 2025; ++year) names.push_back("LIGA" + std::to_string(year) + ".BL1");
+  names.push_back("LIGA2024.BL2");
+  return names;
+}
+
+// Exported as JSON and imported again, every shipped season is its own file byte for
+// byte.
+TEST(ExportSeason, JsonImportsBackToTheSameSeasonFile) {
+  for (const std::string& name : shippedSeasons()) {
+    const std::string bytes = readBytes(fs::path(TABULON_SHIPPED_SEASONS) / name);
+    SeasonData s;
+    ASSERT_TRUE(readSeason(bytes, s)) << name;
+    const std::string json = seasonJson(s, seasonOrigin(name, s));
+    const import::SeasonFile back = import::buildSeasonFile(json, {});
+    EXPECT_EQ(back.bytes, bytes) << name;
+    EXPECT_TRUE(back.derivedNames.empty()) << name;
+  }
+}
+
+// The same through both commands and files, the extension coming from the league.
+TEST(ExportSeason, TheCommandsRoundTripThroughFiles) {
+  test::TempDir dir;
+  const fs::path json = dir.path() / "season.json";
+  std::ostringstream out, err;
+  const fs::path shipped = fs::path(TABULON_SHIPPED_SEASONS) / "LIGA2024.BL2";
+  ASSERT_EQ(runExportSeason({shipped.string(), "--format", "json", "--output", json.string()}, out, err), 0)
+      << err.str();
+  EXPECT_EQ(out.str(), "");
+  ASSERT_EQ(import::runImportSeason({json.string(), "-o", dir.path().string()}, out, err), 0) << err.str();
+  EXPECT_EQ(readBytes(dir.path() / "LIGA2024.BL2"), readBytes(shipped));
+}
+
+TEST(ExportSeason, CsvQuotesAsRfc4180AndLeavesUnplayedGoalsEmpty) {
+  test::SeasonText t = test::roundRobin(4);
+  t.longNames[0] = "Club, Town          ";
+  t.longNames[1] = "M\x81nchen 'Isar'      ";
+  t.results[0][1] = "10:0";
+  t.results[1][0] = "";
+  SeasonData s;
+  ASSERT_TRUE(readSeason(t.bytes(), s));
+  const std::string csv = seasonCsv(s);
+  std::istringstream lines(csv);
+  std::vector<std::string> rows;
+  for (std::string l; std::getline(lines, l);) rows.push_back(l);
+  ASSERT_EQ(rows.size(), 1u + 12u);
+  EXPECT_EQ(rows[0], "Spieltag,Datum,Heim,Gast,Tore Heim,Tore Gast\r");
+  EXPECT_NE(csv.find(",\"Club, Town\",M\xc3\xbcnchen 'Isar',10,0\r\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(",M\xc3\xbcnchen 'Isar',\"Club, Town\",,\r\n"), std::string::npos) << csv;
+  EXPECT_EQ(rows[1].substr(0, 13), "1,2023-08-02,");
+}
+
+TEST(ExportSeason, TextHasTheTableAndEveryMatchDayInUtf8) {
+  const std::string bytes = readBytes(fs::path(TABULON_SHIPPED_SEASONS) / "LIGA2023.BL1");
+  SeasonData s;
+  ASSERT_TRUE(readSeason(bytes, s));
+  const std::string text = seasonText(s, seasonOrigin("LIGA2023.BL1", s));
+  EXPECT_EQ(text.substr(0, text.find('\n')), "LIGA2023.BL1   Saison 2023/2024");
+  EXPECT_NE(text.find("\n  1.  Bayer 04 Leverkusen   34  28   6   0   89:24    +65     90\n"), std::string::npos);
+  EXPECT_NE(text.find("\n 14.  Bor. M\xc3\xb6nchengladbach  34"), std::string::npos);
+  EXPECT_NE(text.find("\n34. Spieltag   18.05.2024\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n  SV Werder Bremen     - FC Bayern M\xc3\xbcnchen     0:4\n"), std::string::npos);
+  EXPECT_EQ(text.find('\xff'), std::string::npos);
+}
+
+TEST(ExportSeason, CommandLineAndRefusals) {
+  test::TempDir dir;
+  test::SeasonText incomplete = test::roundRobin(4);
+  incomplete.dates[2] = "";
+  dir.write("LIGA2030.BL1", incomplete.bytes());
+  test::SeasonText noTeam = test::roundRobin(4);
+  noTeam.firstHalf[1][3] = 0;
+  dir.write("LIGA2031.BL1", noTeam.bytes());
+  dir.write("LIGA2032.BL1", "kaputt");
+  const std::string good = (fs::path(TABULON_SHIPPED_SEASONS) / "LIGA2023.BL1").string();
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{}, 2, "keine Saisondatei genannt"},
+      {{good}, 2, "--format fehlt (csv, json oder txt)"},
+      {{good, "--format", "xml"}, 2, "--format ist csv, json oder txt, nicht \"xml\""},
+      {{good, "-x"}, 2, "unbekannte Option \"-x\""},
+      {{good, good, "-f", "csv"}, 2, "eine Saisondatei auf einmal"},
+      {{(dir.path() / "none").string(), "-f", "csv"}, 1, "none: nicht lesbar: nicht gefunden"},
+      {{"/dev/zero", "-f", "csv"}, 1, "/dev/zero: nicht lesbar: keine gew\xc3\xb6hnliche Datei"},
+      {{(dir.path() / "LIGA2030.BL1").string(), "-f", "csv"}, 1, "unvollst\xc3\xa4ndig: 3. Spieltag ohne Datum"},
+      {{(dir.path() / "LIGA2031.BL1").string(), "-f", "txt"}, 1,
+       "unvollst\xc3\xa4ndig: 2. Spieltag, Paarung 2 ohne Mannschaft"},
+      {{(dir.path() / "LIGA2032.BL1").string(), "-f", "json"}, 1, "keine lesbare Saisondatei"},
+      {{good, "-f", "csv", "-o", (dir.path() / "no/such/dir/x.csv").string()}, 1, "x.csv: nicht schreibbar"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out, err;
+    EXPECT_EQ(runExportSeason(c.args, out, err), c.status) << c.message;
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "");
+  }
+  std::ostringstream out, err;
+  EXPECT_EQ(runExportSeason({"--help"}, out, err), 0);
+  EXPECT_EQ(out.str().rfind("Aufruf: tabulon-export SAISONDATEI --format csv|json|txt [--output DATEI]\n", 0), 0u);
+  // A replaced export keeps its mode.
+  const fs::path csv = dir.path() / "season.csv";
+  dir.write("season.csv", "old");
+  ASSERT_EQ(chmod(csv.c_str(), 0640), 0);
+  ASSERT_EQ(runExportSeason({good, "--format=csv", "--output=" + csv.string()}, out, err), 0) << err.str();
+  EXPECT_EQ(readBytes(csv).substr(0, 9), "Spieltag,");
+  struct stat st {};
+  ASSERT_EQ(stat(csv.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+}  // namespace
+}  // namespace tabulon::exporting

@@ -1,0 +1,147 @@
+#include "export_season/export_command.h"
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+#include "export_season/season_export.h"
+#include "import_season/shown_text.h"
+#include "platform/errors.h"
+#include "platform/file_io.h"
+#include "season/season_file.h"
+
+namespace tabulon::exporting {
+
+namespace {
+
+namespace fs = std::filesystem;
+using import::inQuotes;
+using import::shown;
+
+// As the programs read a season: nothing past the last item counts.
+constexpr std::size_t kMaxSeasonFileBytes = 1 << 20;
+
+const char* const kName = "tabulon-export";
+
+const char* const kUsage =
+    "Aufruf: tabulon-export SAISONDATEI --format csv|json|txt [--output DATEI]\n"
+    "\n"
+    "Gibt eine Saisondatei (LIGA????.???) f\xc3\xbcr andere Programme aus, in UTF-8:\n"
+    "  csv   eine Zeile je Spiel: Spieltag, Datum (JJJJ-MM-TT), Heim, Gast, Tore Heim,\n"
+    "        Tore Gast (leer, wo noch kein Ergebnis steht); mit Kopfzeile, Felder nach\n"
+    "        RFC 4180\n"
+    "  json  das Format von football.json, das tabulon-import wieder zur selben\n"
+    "        Saisondatei einliest (Favorit und Punkteregel hat es nicht)\n"
+    "  txt   die Tabelle nach dem letzten Spieltag mit Ergebnis und die Ergebnisse\n"
+    "        jedes Spieltags\n"
+    "\n"
+    "  -f, --format FORMAT    csv, json oder txt\n"
+    "  -o, --output DATEI     die Datei, die ganz geschrieben oder ersetzt wird\n"
+    "                         (Vorgabe: die Standardausgabe)\n"
+    "  -h, --help             dieser Text\n"
+    "      --version          die Version\n"
+    "\n"
+    "Eine Saison, in der ein Spieltag kein Datum hat oder eine Paarung keine\n"
+    "Mannschaft, ist unvollst\xc3\xa4ndig und wird abgelehnt.\n";
+
+std::string fileProblem(const Error& e) {
+  switch (e.number()) {
+    case errc::kFileNotFound: return "nicht gefunden";
+    case errc::kPathNotFound: return "Verzeichnis nicht gefunden";
+    case errc::kPermissionDenied: return "keine Berechtigung";
+    case errc::kDiskFull: return "Datentr\xc3\xa4ger voll";
+    case errc::kNotAFile: return "keine gew\xc3\xb6hnliche Datei";
+    default: return "Fehler " + std::to_string(e.number());
+  }
+}
+
+struct Refusal {
+  std::string text;
+};
+
+}  // namespace
+
+int runExportSeason(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::string input, output, format;
+  auto usageError = [&](const std::string& why) {
+    err << kName << ": " << why << "\n(" << kName << " --help beschreibt die Optionen)\n";
+    return 2;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string arg = args[i];
+    std::optional<std::string> value;
+    if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos) {
+      value = arg.substr(arg.find('=') + 1);
+      arg = arg.substr(0, arg.find('='));
+    }
+    if (arg == "-h" || arg == "--help") {
+      out << kUsage;
+      return 0;
+    }
+    if (arg == "--version") {
+      out << kName << " " TABULON_VERSION "\n";
+      return 0;
+    }
+    if (arg == "-f" || arg == "--format" || arg == "-o" || arg == "--output") {
+      if (!value && i + 1 < args.size()) value = args[++i];
+      if (!value || value->empty()) return usageError(arg + " braucht einen Wert");
+      (arg == "-f" || arg == "--format" ? format : output) = *value;
+    } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
+      return usageError("unbekannte Option " + inQuotes(arg));
+    } else if (input.empty()) {
+      input = arg;
+    } else {
+      return usageError("eine Saisondatei auf einmal");
+    }
+  }
+  if (input.empty()) return usageError("keine Saisondatei genannt");
+  if (format.empty()) return usageError("--format fehlt (csv, json oder txt)");
+  if (format != "csv" && format != "json" && format != "txt") {
+    return usageError("--format ist csv, json oder txt, nicht " + inQuotes(format));
+  }
+
+  std::error_code ec;
+  fs::path cwd = fs::current_path(ec);
+  if (ec) cwd.clear();
+  auto absolute = [&cwd](const fs::path& p) {
+    if (p.is_absolute()) return p;
+    if (cwd.empty()) {
+      throw Refusal{shown(p.string()) + ": relativer Pfad, aber das aktuelle Verzeichnis gibt es nicht mehr"};
+    }
+    return cwd / p;
+  };
+  try {
+    std::string bytes;
+    try {
+      bytes = readFileWhole(absolute(input), kMaxSeasonFileBytes, Oversize::TakePrefix);
+    } catch (const Error& e) {
+      throw Refusal{"nicht lesbar: " + fileProblem(e)};
+    }
+    SeasonData season;
+    if (!readSeason(bytes, season)) throw Refusal{"keine lesbare Saisondatei"};
+    if (const auto why = incompleteness(season)) throw Refusal{"unvollst\xc3\xa4ndig: " + *why};
+    const SeasonOrigin origin = seasonOrigin(fs::path(input).filename().string(), season);
+    const std::string text = format == "csv"    ? seasonCsv(season)
+                             : format == "json" ? seasonJson(season, origin)
+                                                : seasonText(season, origin);
+    if (output.empty() || output == "-") {
+      out << text;
+      out.flush();
+      if (!out) throw Refusal{"die Standardausgabe nimmt nichts an"};
+      return 0;
+    }
+    const fs::path target = absolute(output);
+    try {
+      writeFileWhole(target, text);
+    } catch (const Error& e) {
+      err << kName << ": " << shown(output) << ": nicht schreibbar: " << fileProblem(e) << "\n";
+      return 1;
+    }
+    return 0;
+  } catch (const Refusal& r) {
+    err << kName << ": " << shown(input) << ": " << r.text << "\n";
+    return 1;
+  }
+}
+
+}  // namespace tabulon::exporting

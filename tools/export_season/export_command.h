@@ -1,0 +1,16 @@
+// The command line of tabulon-export: a season file to CSV, JSON or text, on standard
+// output or into a file replaced whole. Messages in German, as the system's other
+// commands answer.
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace tabulon::exporting {
+
+// `args` without the program name. Returns the exit status: 0 exported, 1 a season
+// that cannot be read or exported or a file that cannot be written, 2 a bad command
+// line.
+int runExportSeason(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace tabulon::exporting

@@ -1,0 +1,169 @@
+#include "export_season/season_export.h"
+
+#include <cstdio>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "import_season/club_table.h"
+#include "import_season/league_extension.h"
+#include "platform/cp437.h"
+#include "season/league_table.h"
+
+namespace tabulon::exporting {
+
+namespace {
+
+bool digits(const std::string& s, std::size_t from, std::size_t count) {
+  for (std::size_t i = from; i < from + count; ++i)
+    if (i >= s.size() || s[i] < '0' || s[i] > '9') return false;
+  return true;
+}
+
+bool isFileDate(const std::string& d) {
+  return d.size() == 10 && d[2] == '.' && d[5] == '.' && digits(d, 0, 2) && digits(d, 3, 2) && digits(d, 6, 4);
+}
+
+std::string isoDate(const std::string& d) { return d.substr(6, 4) + "-" + d.substr(3, 2) + "-" + d.substr(0, 2); }
+
+std::string trimmed(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\xff')) s.pop_back();
+  return s;
+}
+
+// CP437 to UTF-8, code 255 (the fillers of short labels) as a blank.
+std::string utf8(std::string cp437Text) {
+  for (char& c : cp437Text)
+    if (c == '\xff') c = ' ';
+  return cp437::toUtf8(cp437Text);
+}
+
+std::string longName(const SeasonData& s, int t) { return utf8(trimmed(s.team(t).longName)); }
+
+std::string padded(std::string s, std::size_t width) { return s + std::string(width - std::min(width, s.size()), ' '); }
+
+// Both ways round each match day, in slot order.
+template <typename F>
+void forEachMatch(const SeasonData& s, F f) {
+  for (int m = 1; m <= s.matchDayCount(); ++m)
+    for (int slot = 1; slot < s.teamCount; slot += 2) f(m, s.fixture(m, slot), s.fixture(m, slot + 1));
+}
+
+std::string csvField(const std::string& f) {
+  if (f.find_first_of(",\"\r\n") == std::string::npos) return f;
+  std::string out = "\"";
+  for (char c : f) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return out + "\"";
+}
+
+// The name in the data of each club the club table knows, by long name and label.
+std::string dataName(const SeasonData& s, int t) {
+  static const std::map<std::pair<std::string, std::string>, std::string> names = [] {
+    std::map<std::pair<std::string, std::string>, std::string> out;
+    for (const auto& [name, club] : import::builtInClubTable()) out.emplace(std::pair{club.longName, club.label}, name);
+    return out;
+  }();
+  std::string label = s.team(t).shortName.substr(0, 5);
+  for (char& c : label)
+    if (c == '\xff') c = ' ';
+  const auto known = names.find({trimmed(s.team(t).longName), trimmed(label)});
+  return known != names.end() ? known->second : longName(s, t);
+}
+
+}  // namespace
+
+SeasonOrigin seasonOrigin(const std::string& fileName, const SeasonData& season) {
+  SeasonOrigin o{fileName, 0, {}};
+  std::string upper = fileName;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (upper.size() == 12 && upper.rfind("LIGA", 0) == 0 && digits(upper, 4, 4) && upper[8] == '.') {
+    o.startingYear = std::stoi(upper.substr(4, 4));
+    o.extension = upper.substr(9);
+  } else if (season.matchDayCount() > 0 && isFileDate(season.matchDayDate(1))) {
+    o.startingYear = std::stoi(season.matchDayDate(1).substr(6, 4));
+  }
+  return o;
+}
+
+std::optional<std::string> incompleteness(const SeasonData& s) {
+  for (int m = 1; m <= s.matchDayCount(); ++m) {
+    if (!isFileDate(s.matchDayDate(m))) return std::to_string(m) + ". Spieltag ohne Datum";
+  }
+  for (int m = 1; m < s.teamCount; ++m) {
+    for (int slot = 1; slot <= s.teamCount; ++slot) {
+      const int t = s.fixture(m, slot);
+      if (t < 1 || t > s.teamCount) {
+        return std::to_string(m) + ". Spieltag, Paarung " + std::to_string((slot + 1) / 2) + " ohne Mannschaft";
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::string seasonCsv(const SeasonData& s) {
+  std::string out = "Spieltag,Datum,Heim,Gast,Tore Heim,Tore Gast\r\n";
+  forEachMatch(s, [&](int m, int home, int guest) {
+    const std::string& r = s.result(home, guest);
+    out += std::to_string(m) + "," + isoDate(s.matchDayDate(m)) + "," + csvField(longName(s, home)) + "," +
+           csvField(longName(s, guest)) + "," + (r.empty() ? "" : std::to_string(homeGoals(r))) + "," +
+           (r.empty() ? "" : std::to_string(guestGoals(r))) + "\r\n";
+  });
+  return out;
+}
+
+std::string seasonJson(const SeasonData& s, const SeasonOrigin& origin) {
+  using nlohmann::ordered_json;
+  ordered_json doc;
+  std::string name = import::leagueNameInData(origin.extension, origin.startingYear);
+  if (name.empty()) name = origin.fileName;
+  doc["name"] = name;
+  ordered_json matches = ordered_json::array();
+  forEachMatch(s, [&](int m, int home, int guest) {
+    ordered_json match;
+    match["round"] = "Matchday " + std::to_string(m);
+    match["date"] = isoDate(s.matchDayDate(m));
+    match["team1"] = dataName(s, home);
+    match["team2"] = dataName(s, guest);
+    if (const std::string& r = s.result(home, guest); !r.empty())
+      match["score"]["ft"] = ordered_json::array({homeGoals(r), guestGoals(r)});
+    matches.push_back(std::move(match));
+  });
+  doc["matches"] = std::move(matches);
+  return doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+std::string seasonText(const SeasonData& s, const SeasonOrigin& origin) {
+  std::vector<std::string> lines;  // CP437, made UTF-8 at the end
+  char buf[160];
+  const int upTo = lastPlayedMatchDay(s);
+  std::snprintf(buf, sizeof buf, "%s   Saison %d/%d", origin.fileName.c_str(), origin.startingYear,
+                origin.startingYear + 1);
+  lines.push_back(buf);
+  lines.push_back(upTo ? "Tabelle nach dem " + std::to_string(upTo) + ". Spieltag" : "Tabelle (noch kein Ergebnis)");
+  lines.push_back("");
+  lines.push_back(" Pl.  Mannschaft            Sp.   S   U   N    Tore  Diff.   Pkt.");
+  for (const TableRow& r : leagueTable(s, TableView::Whole, upTo)) {
+    const std::string points = s.pointsRule == 2 ? std::to_string(r.plusPoints) + ":" + std::to_string(r.minusPoints)
+                                                 : std::to_string(r.plusPoints);
+    const std::string difference = (r.goalDifference() > 0 ? "+" : "") + std::to_string(r.goalDifference());
+    std::snprintf(buf, sizeof buf, "%3d.  %s %3d %3d %3d %3d %4d:%-3d %5s %6s", r.rank,
+                  padded(trimmed(s.team(r.team).longName), 20).c_str(), r.matches(), r.wins, r.draws, r.losses,
+                  r.goalsFor, r.goalsAgainst, difference.c_str(), points.c_str());
+    lines.push_back(buf);
+  }
+  for (int m = 1; m <= s.matchDayCount(); ++m) {
+    lines.push_back("");
+    lines.push_back(std::to_string(m) + ". Spieltag   " + s.matchDayDate(m));
+    for (int slot = 1; slot < s.teamCount; slot += 2) {
+      const int home = s.fixture(m, slot), guest = s.fixture(m, slot + 1);
+      const std::string& r = s.result(home, guest);
+      lines.push_back("  " + padded(trimmed(s.team(home).longName), 20) + " - " +
+                      padded(trimmed(s.team(guest).longName), 20) + "  " +
+                      (r.empty() ? "-:-" : std::to_string(homeGoals(r)) + ":" + std::to_string(guestGoals(r))));
+    }
+  }
+  std::string out;
+  for (const std::string& l : lines) out += utf8(l) + "\n";
+  return out;
+}
+
+}  // namespace tabulon::exporting

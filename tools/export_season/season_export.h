@@ -1,0 +1,38 @@
+// A season file's contents for other programs: CSV (a line a match), JSON in the
+// football.json layout that the import reads back to the same season file, and a
+// plain text of the league table and the results per match day. All in UTF-8.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "season/season_data.h"
+
+namespace tabulon::exporting {
+
+// What the formats need beside the model: the season's starting year and the
+// extension of its file ("BL1"), where the file's name tells them.
+struct SeasonOrigin {
+  std::string fileName;  // e.g. "LIGA2024.BL2"
+  int startingYear = 0;
+  std::string extension;  // empty where the name is not LIGA????.???
+};
+
+// The origin from the name of a season file, else from the date of match day 1.
+SeasonOrigin seasonOrigin(const std::string& fileName, const SeasonData& season);
+
+// Why a season cannot be exported: a match day without a date of the form
+// dd.mm.yyyy, a fixture slot without a team of the season; nullopt when it can.
+std::optional<std::string> incompleteness(const SeasonData& season);
+
+// Pre for the three: incompleteness(season) is nullopt; `season` as readSeason gives it.
+// Header "Spieltag,Datum,Heim,Gast,Tore Heim,Tore Gast", then one line a match in
+// match-day and slot order (goals empty where there is no result); RFC 4180 quoting,
+// CR LF.
+std::string seasonCsv(const SeasonData& season);
+// {"name": ..., "matches": [{"round": "Matchday k", "date", "team1", "team2",
+// "score": {"ft": [h, g]}}]}; the clubs under their names in the data where the
+// club table knows them.
+std::string seasonJson(const SeasonData& season, const SeasonOrigin& origin);
+std::string seasonText(const SeasonData& season, const SeasonOrigin& origin);
+
+}  // namespace tabulon::exporting
