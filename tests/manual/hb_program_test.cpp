@@ -62,7 +62,7 @@ TEST(ManualProgram, TheWindowShowsTheChaptersAndPagesThroughThem) {
   // the last chapter).
   EXPECT_EQ(f.mem.beeps(), 3);
   EXPECT_EQ(f.row(2, 3, 14), "┤ HANDBUCH ├");
-  EXPECT_EQ(f.row(25, 1, 34), "  ◄ Kapitel   Kapitel ►   ↑   ↓  ");
+  EXPECT_EQ(f.row(25, 1, 34), "  ◄ Kapitel   Kapitel ►   ↑   ↓   ");
 }
 
 TEST(ManualProgram, AClickOnATitleShowsItsChapter) {
