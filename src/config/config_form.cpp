@@ -16,7 +16,8 @@ constexpr ConfigChoice kAutoLoad[] = {{0, "nein"}, {1, "ja"}};
 constexpr ConfigChoice kBackground[] = {{0, "nein, Muster"}, {1, "ja, HINTERGR.BLD"}};
 constexpr ConfigChoice kTwoColours[] = {{1, "nein"}, {2, "ja"}};
 
-constexpr int kNameLength = 60;
+// What the value column shows whole.
+constexpr int kNameLength = 43;
 
 // Row, label, kind, entry, min, max, hotkey, help; then the part or the choices.
 constexpr ConfigField kFields[] = {

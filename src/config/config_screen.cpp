@@ -12,6 +12,7 @@
 #include "framework/output_screen.h"
 #include "framework/print_job.h"
 #include "framework/screen.h"
+#include "framework/text_field.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
 
@@ -220,10 +221,27 @@ std::string nameRefusal(const ConfigField& f, const std::string& text) {
   return "";
 }
 
-// Edits the name under the cursor in a text field; what passes its check goes into
-// the entry.
+// Edits the name under the cursor in a text field in the value column. Enter, Tab
+// and the cursor keys commit a name that passes the line's check (the field stays
+// otherwise); Esc drops what was typed. ↑ ↓ then move the cursor as they do outside.
 void editName(ConfigModule& m) {
-  warningBeep(m.ctx);  // the text field comes with the framework's entry field
+  Context& ctx = m.ctx;
+  const ConfigField& f = current(m);
+  TextEntryRequest req;
+  req.row = f.row;
+  req.col = kValueCol;
+  req.field = makeTextField(m.edited.configTexts[f.entry], std::min(f.max, kValueWidth));
+  req.field.accepts = [](std::uint8_t c) { return c != '"'; };  // no quoted item can hold it
+  req.check = [&f](const std::string& text) { return cp437::fromUtf8(nameRefusal(f, text)); };
+  textEntry(ctx, req);
+  if (req.end == FieldEnd::Esc) return;
+  std::string text = req.field.text;
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  if (f.kind == ConfigKind::Directory) text = screenDirectoryText(text).value_or(m.edited.configTexts[4]);
+  m.edited.configTexts[f.entry] = text;
+  if (f.kind == ConfigKind::PrinterFile) m.printerFile = text;
+  if (req.end == FieldEnd::Up || req.end == FieldEnd::BackTab) moveCursor(m, -1);
+  if (req.end == FieldEnd::Down || req.end == FieldEnd::Tab) moveCursor(m, 1);
 }
 
 void alert(Context& ctx, const std::string& line1, const std::string& line2) {

@@ -5,6 +5,7 @@
 
 #include "framework/input.h"
 #include "framework/screen.h"
+#include "framework/text_field.h"
 #include "platform/cp437.h"
 
 namespace tabulon {
@@ -96,11 +97,24 @@ void drawView(Context& ctx, const std::vector<ManualChapter>& manual, const Manu
   con.print(kBottom, kTextCol + 1, where, normalAttr(ctx));
 }
 
-// Asks for the word to search on row 25; false after Esc.
+// Asks for the word to search on row 25, the last one offered; false after Esc or
+// for an empty word.
 bool askTerm(Context& ctx, std::string& term) {
-  (void)term;
-  warningBeep(ctx);
-  return false;
+  Console& con = ctx.console();
+  con.fill(25, 1, kCols, ' ', normalAttr(ctx));
+  con.print(25, 2, "Suchen nach:", normalAttr(ctx));
+  con.print(25, 48, "Enter: suchen   Esc: Abbruch", normalAttr(ctx));
+  TextEntryRequest req;
+  req.row = 25;
+  req.col = 15;
+  req.field = makeTextField(term, 30);
+  textEntry(ctx, req);
+  if (req.end == FieldEnd::Esc) return false;
+  std::string typed = req.field.text;
+  while (!typed.empty() && typed.back() == ' ') typed.pop_back();
+  if (typed.empty()) return false;
+  term = typed;
+  return true;
 }
 
 }  // namespace

@@ -198,3 +198,64 @@ TEST(ConfigProgram, EntriesTheScreenDoesNotShowAreKeptAsRead) {
 
 }  // namespace
 }  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+using test::KFixture;
+using test::kDemoConfig;
+namespace k = keys;
+
+std::string withEntry(const std::string& from, const std::string& to) {
+  std::string s = kDemoConfig;
+  s.replace(s.find(from), from.size(), to);
+  return s;
+}
+
+TEST(ConfigProgram, NamesAreTypedInATextFieldAndChecked) {
+  KFixture f;
+  // Druckersteuerdatei: Enter opens the field behind the name; eleven Backspaces
+  // empty it.
+  f.mem.keys({k::kDown, k::kDown, k::kDown, k::kDown, k::kDown, k::kDown, k::kDown, k::kEnter});
+  for (int i = 0; i < 11; ++i) f.mem.key(k::kBackspace);
+  f.mem.type("EPSON.STR");
+  f.mem.keys({k::kEnter});
+  // Bildschirmdatei-Verzeichnis: one that leads out of the working directory is
+  // refused and the field stays; "neu" becomes "neu/".
+  f.mem.keys({"b", k::kEnter, k::kBackspace, k::kBackspace, k::kBackspace, k::kBackspace});
+  f.mem.type("../x");
+  f.mem.keys({k::kEnter, k::kEnter});
+  for (int i = 0; i < 4; ++i) f.mem.key(k::kBackspace);
+  f.mem.type("neu");
+  f.mem.keys({k::kEnter, "s"});
+  std::vector<std::string> boxes;
+  f.record(boxes, [&f] { return f.boxSeen(); });
+  ASSERT_TRUE(f.run());
+  EXPECT_EQ(boxes, (std::vector<std::string>{"", "box Das Verzeichnis muss im Arbeitsverzeichnis liegen !||Taste ...", ""}));
+  EXPECT_EQ(f.dir.read("KONFIG.DAT"),
+            withEntry("\"DRUCKER.STR\"\r\n0,\"SCR/\"", "\"EPSON.STR\"\r\n0,\"neu/\""));
+}
+
+TEST(ConfigProgram, EscInATextFieldKeepsTheName) {
+  KFixture f;
+  f.mem.keys({"d", k::kDown, k::kEnter, k::kBackspace});
+  f.mem.type("X");
+  f.mem.keys({k::kEsc, k::kEsc});
+  ASSERT_TRUE(f.run());
+  EXPECT_EQ(f.dir.read("KONFIG.DAT"), kDemoConfig);
+}
+
+TEST(ConfigProgram, APrinterFileThatNamesAPrinterIsRefused) {
+  KFixture f;
+  f.mem.keys({"d", k::kDown, k::kEnter});
+  for (int i = 0; i < 11; ++i) f.mem.key(k::kBackspace);
+  f.mem.type("lpt2");
+  f.mem.keys({k::kEnter});
+  std::vector<std::string> boxes;
+  f.record(boxes, [&f] { return f.boxSeen(); });
+  EXPECT_FALSE(f.run());
+  EXPECT_EQ(boxes.back(), "box Dieser Name steht für einen Drucker, nicht für eine Datei !||Taste ...");
+}
+
+}  // namespace
+}  // namespace tabulon

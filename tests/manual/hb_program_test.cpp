@@ -88,6 +88,30 @@ TEST(ManualProgram, EscPutsTheScreenBackAndHandsBackToTabulon) {
   EXPECT_EQ(back->menuChoice, 6);
 }
 
+TEST(ManualProgram, SearchShowsTheWordAndSGoesToTheNextPlace) {
+  HbFixture f;
+  f.mem.keys({"s"});
+  f.mem.type("drucker");
+  f.mem.keys({k::kEnter, "s", "s", k::kDown, "s"});
+  std::vector<std::string> seen;
+  f.record(seen, [&f] {
+    std::string lit;
+    for (int r = 3; r <= 23; ++r)
+      for (int c = 24; c <= 78; ++c)
+        if (f.attrs(r, c, c) == "30") lit += f.row(r, c, c);
+    return f.seen() + " [" + lit + "]";
+  });
+  f.run();
+  ASSERT_GE(seen.size(), 5u);
+  EXPECT_EQ(seen[1], "Zwei: Der Drucker druckt. /  [Drucker]");  // the first place from the text shown
+  EXPECT_EQ(seen[2], "Zwei: Der Drucker druckt. /  [drucker]");  // S: the next one
+  EXPECT_EQ(seen[3], "Zwei: Der Drucker druckt. /  [Drucker]");  // and round again, with a beep
+  // ↓ ends the search; S asks again, the last word offered.
+  EXPECT_EQ(f.row(25, 2, 13), "Suchen nach:");
+  EXPECT_EQ(f.row(25, 15, 21), "drucker");
+  EXPECT_EQ(f.mem.beeps(), 2);  // the round, and ↓ past the last line of Zwei
+}
+
 TEST(ManualProgram, AMissingManualIsError53AndBackToTabulon) {
   HbFixture f;
   std::filesystem::remove(f.dir.path() / "HANDBUCH.DOK");
