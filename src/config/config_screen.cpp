@@ -296,6 +296,27 @@ Leave askBeforeLeaving(Context& ctx) {
 
 }  // namespace
 
+std::vector<PrinterOption> printerOptions(PrinterPort& printers, const std::string& device) {
+  std::vector<PrinterOption> options;
+  // What each port prints to today (TABULON_LPTn, else the local device or CUPS).
+  for (const char* port : {"LPT1", "LPT2", "LPT3"}) options.push_back({port, printers.describe(port)});
+  if (const auto queues = printers.cupsDestinations()) {
+    for (const CupsDestination& d : *queues) {
+      const std::string name = cp437::fromUtf8(d.name);
+      std::string shown = "CUPS: " + name + (d.isDefault ? " (Standard)" : "");
+      if (!d.info.empty() && d.info != d.name) shown += " - " + cp437::fromUtf8(d.info);
+      options.push_back({"CUPS:" + name, shown});
+    }
+  }
+  // The printer of the file as it is, also where no list offers it (another port, a
+  // queue the server does not list now, the default destination as such).
+  if (namesAPrinter(device) &&
+      std::none_of(options.begin(), options.end(), [&](const PrinterOption& o) { return sameDevice(o.device, device); }))
+    options.push_back({device, printers.describe(device)});
+  options.push_back({"", "Datei"});
+  return options;
+}
+
 void loadConfig(ConfigModule& m) {
   Context& ctx = m.ctx;
   m.read = ctx.block;
@@ -316,13 +337,8 @@ void loadConfig(ConfigModule& m) {
   // characters long is shown as TABULON runs it.
   if (m.read.configTexts[5].size() != 5) m.read.configTexts[5] = ctx.block.configTexts[5];
   m.edited = m.read;
-  m.printers.clear();
-  for (const char* port : {"LPT1", "LPT2", "LPT3"}) m.printers.push_back({port, port});
+  m.printers = printerOptions(ctx.p.printer, m.read.configTexts[2]);
   const std::string& device = m.read.configTexts[2];
-  if (namesAPrinter(device) && std::none_of(m.printers.begin(), m.printers.end(),
-                                            [&](const PrinterOption& o) { return sameDevice(o.device, device); }))
-    m.printers.push_back({device, device});
-  m.printers.push_back({"", "Datei"});
   m.printerFile = printsToFile(m) ? device : "DRUCKER.PRN";
   m.cursor = 0;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/config_module.h"
+#include "platform/printer_port.h"
 
 namespace tabulon {
 
@@ -31,6 +32,11 @@ void loadConfig(ConfigModule& m);
 // the file as it was: it changed meanwhile, it may not be written (error 70), or the
 // write failed (the error's number).
 bool saveConfig(ConfigModule& m);
+
+// The printer line's choices: LPT1 to LPT3 with what each prints to today, the CUPS
+// server's destinations (the default marked), the printer `device` names where none
+// of these is it, and last the file (an empty device).
+std::vector<PrinterOption> printerOptions(PrinterPort& printers, const std::string& device);
 
 // The test page: what is printed, and to which printer (code page 437).
 std::vector<std::string> testPageLines(const ConfigModule& m);

@@ -7,6 +7,7 @@
 
 #include "config/config_form.h"
 #include "config/k_fixture.h"
+#include "platform/cp437.h"
 #include "support/unprivileged.h"
 
 namespace tabulon {
@@ -255,6 +256,35 @@ TEST(ConfigProgram, APrinterFileThatNamesAPrinterIsRefused) {
   f.record(boxes, [&f] { return f.boxSeen(); });
   EXPECT_FALSE(f.run());
   EXPECT_EQ(boxes.back(), "box Dieser Name steht für einen Drucker, nicht für eine Datei !||Taste ...");
+}
+
+}  // namespace
+}  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST(ConfigProgram, ThePrinterLineOffersThePortsWithTheirTargetsAndTheCupsQueues) {
+  test::KFixture f;
+  f.mem.printer.descriptions["LPT1"] = "LPT1 = /dev/lp0";
+  f.mem.printer.descriptions["LPT2"] = "LPT2 = CUPS: Labor";
+  f.mem.printer.destinations = std::vector<CupsDestination>{{"Labor", "", false}, {"Büro", "Laser im Flur", true}};
+  f.mem.keys({"d", keys::kSpace, keys::kSpace, keys::kSpace, keys::kSpace, keys::kSpace, "s"});
+  std::vector<std::string> seen;
+  f.record(seen, [&f] { return f.value(11); });
+  ASSERT_TRUE(f.run());
+  EXPECT_EQ(seen, (std::vector<std::string>{"Datei", "LPT1 = /dev/lp0", "LPT2 = CUPS: Labor", "LPT3", "CUPS: Labor",
+                                            "CUPS: Büro (Standard) - Laser im Flur"}));
+  std::string expected = test::kDemoConfig;
+  expected.replace(expected.find("DRUCKER.PRN"), 11, cp437::fromUtf8("CUPS:Büro"));
+  EXPECT_EQ(f.dir.read("KONFIG.DAT"), expected);
+}
+
+TEST(ConfigProgram, APrinterNoListOffersStaysAChoice) {
+  test::KFixture f(test::kDemoConfig.substr(0, 15) + "\"cups:Alt\"" + test::kDemoConfig.substr(28));
+  EXPECT_FALSE(f.run());
+  EXPECT_EQ(f.value(11), "cups:Alt");
+  EXPECT_EQ(f.value(12), "");
 }
 
 }  // namespace
