@@ -188,6 +188,10 @@ void menuLoop(Context& ctx, int extraItem) {
   if (extraItem != 0) {
     ctx.block.menuChoice = kExtra;
     drawTitles(ctx);
+    // As the command bar left it when EXTRA was chosen.
+    const int first = kTitleColumns[kExtra], last = first + static_cast<int>(std::string(kTitles[kExtra - 1].text).size()) - 1;
+    ctx.console().setCell(1, first, Cell{'[', highlightAttr(ctx)});
+    ctx.console().setCell(1, last, Cell{']', highlightAttr(ctx)});
     if (openPopup(ctx, kExtra, extraItem) == Next::Shutdown) return;
   }
   for (;;) {
