@@ -261,7 +261,9 @@ void commandBar(Context& ctx, MenuRequest& req) {
         return;
       }
       pointerOff(ctx);
-      Key key = barTranslation(*read);
+      Key key = req.sideArrowKeys && *read == keys::kPgUp   ? Key("\x11")
+                : req.sideArrowKeys && *read == keys::kPgDn ? Key("\x10")
+                                                            : barTranslation(*read);
       if (req.sideArrowKeys && key == keys::kLeft) key = "\x11";
       if (req.sideArrowKeys && key == keys::kRight) key = "\x10";
       auto refused = [&] {

@@ -47,9 +47,9 @@ struct MenuRequest {
   bool outsideClickCloses = false;
   bool arrowExits = false;  // pop-up: cursor left/right leave the menu
   bool altExits = false;    // command bar: Alt+X, Alt+G, Alt+E, Alt+A, Alt+T leave it
-  // Command bar: cursor left and right are the keys of the items with the hotkeys 17
-  // (◄) and 16 (►), for a screen that steps with them; the highlight then moves only
-  // by mouse and hotkey.
+  // Command bar: cursor left and right, and page up and page down, are the keys of the
+  // items with the hotkeys 17 (◄) and 16 (►), for a screen that steps with them (page
+  // keys are not "U" and "D" then); the highlight then moves only by mouse and hotkey.
   bool sideArrowKeys = false;
 
   // Results of the pop-up menu.

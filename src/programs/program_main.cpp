@@ -1,6 +1,7 @@
 #include "programs/program_main.h"
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -69,6 +70,8 @@ int programMain(int argc, char** argv, const char* name, const char* purpose, co
       status = outcome.status;
     } catch (const TerminalGone& gone) {
       status = gone.signal ? 128 + gone.signal : 129;
+    } catch (const UserInterrupt&) {
+      status = 128 + SIGINT;  // Ctrl+C ends the program as SIGINT does
     } catch (const std::exception& e) {
       outcome.message = e.what();
       status = 70;

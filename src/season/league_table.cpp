@@ -70,6 +70,14 @@ int lastPlayedMatchDay(const SeasonData& s) {
   return 0;
 }
 
+MatchDayRange tableRange(const SeasonData& s, TableView view) {
+  const int last = lastPlayedMatchDay(s), n = s.teamCount;
+  if (view == TableView::SecondHalf) return last >= n ? MatchDayRange{n, last, true} : MatchDayRange{n - 1, n - 1, false};
+  if (last == 0) return {};
+  if (view == TableView::FirstHalf) return {1, std::min(last, n - 1), true};
+  return {1, last, true};
+}
+
 std::vector<TableRow> leagueTable(const SeasonData& s, TableView view, int upTo) { return leagueTable(s, view, upTo, {}); }
 
 std::vector<TableRow> leagueTable(const SeasonData& s, TableView view, int upTo,

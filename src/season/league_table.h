@@ -26,6 +26,19 @@ struct TableRow : TeamBalance {
 // Highest match day with at least one result; 0 when there is none.
 int lastPlayedMatchDay(const SeasonData& season);
 
+// The match days a view's table can be shown after: first..last. The whole season and
+// the home and away views run from 1 to the last played match day; the first half
+// stops at N-1, the second half starts at N. `begun` is false for the second half
+// before match day N has a result (first = last = N-1 then: the table before N), and
+// for every view of a season without a result (0..0).
+struct MatchDayRange {
+  int first = 0, last = 0;
+  bool begun = false;
+  int clamp(int upTo) const { return upTo < first ? first : upTo > last ? last : upTo; }
+  bool operator==(const MatchDayRange&) const = default;
+};
+MatchDayRange tableRange(const SeasonData& season, TableView view);
+
 // The table after match day `upTo` (match days 1 .. upTo that the view covers, every
 // result with a colon). Order: points (rule 2: more plus points, then fewer minus
 // points), goal difference, goals scored; teams still level by their mutual matches

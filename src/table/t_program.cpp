@@ -13,7 +13,8 @@ bool selectSeason(TableModule& m) {
   const SeasonListRequest req{" TABELLE AUSGEBEN ",
                                {" Bitte wählen Sie die", " Datei, deren Tabelle", " ausgegeben werden", " soll."},
                                "tab",
-                               m.startFlag};
+                               m.startFlag,
+                               m.startFlag ? "" : m.season.seasonFileName};
   return selectSeasonFile(m.ctx, req, m.season, m.lineList);
 }
 

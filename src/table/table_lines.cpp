@@ -45,9 +45,21 @@ std::string tableViewLabel(TableView view) {
   return label;
 }
 
-std::string tableHeading(const SeasonData& season, int upTo) {
-  const std::string when = upTo == 0 ? "Tabelle vor dem  1. Spieltag"
-                                     : formatTemplate("Tabelle nach dem ##. Spieltag", {double(upTo)});
+bool secondHalfNotBegun(const SeasonData& season, TableView view, int upTo) {
+  return view == TableView::SecondHalf && upTo < season.teamCount;
+}
+
+std::string goalsText(int goalsFor, int goalsAgainst) {
+  std::string against = std::to_string(goalsAgainst);
+  if (against.size() > 3) against = "%" + against;
+  return formatTemplate("###:", {double(goalsFor)}) + padded(against, 3);
+}
+
+std::string tableHeading(const SeasonData& season, int upTo, TableView view) {
+  const std::string when =
+      secondHalfNotBegun(season, view, upTo) ? formatTemplate("Tabelle vor dem ##. Spieltag", {double(season.teamCount)})
+      : upTo == 0                            ? "Tabelle vor dem  1. Spieltag"
+                                             : formatTemplate("Tabelle nach dem ##. Spieltag", {double(upTo)});
   return seasonTitle(season) + "   " + when;
 }
 
@@ -57,18 +69,21 @@ std::string tableColumnHeader(TableView view, int pointsRule) {
 }
 
 std::string tableLine(const SeasonData& season, const TableRow& row) {
-  return formatTemplate(" ##.  &  ##  ## ## ##  ###:###  ",
+  return formatTemplate(" ##.  &  ##  ## ## ##  &  ",
                         {double(row.rank), padded(season.team(row.team).longName, kNameWidth), double(row.matches()),
-                         double(row.wins), double(row.draws), double(row.losses), double(row.goalsFor),
-                         double(row.goalsAgainst)}) +
+                         double(row.wins), double(row.draws), double(row.losses),
+                         goalsText(row.goalsFor, row.goalsAgainst)}) +
          difference(row.goalDifference()) + "  " + pointsFigures(row, season.pointsRule);
 }
 
 std::vector<std::string> leagueTableLines(const SeasonData& season, TableView view, int upTo) {
   const std::string header = tableColumnHeader(view, season.pointsRule);
   const std::string rule = kMargin + std::string(header.size(), '\xC4');
-  std::vector<std::string> lines{kMargin + tableHeading(season, upTo), "", kMargin + header, rule};
-  for (const TableRow& row : leagueTable(season, view, upTo)) lines.push_back(kMargin + tableLine(season, row));
+  std::vector<std::string> lines{kMargin + tableHeading(season, upTo, view), "", kMargin + header, rule};
+  if (secondHalfNotBegun(season, view, upTo))
+    lines.push_back(kMargin + "      " + cp437::fromUtf8(kSecondHalfNotBegun));
+  else
+    for (const TableRow& row : leagueTable(season, view, upTo)) lines.push_back(kMargin + tableLine(season, row));
   lines.push_back(rule);
   return lines;
 }

@@ -19,19 +19,28 @@ std::span<const MenuItem> tableViewItems();
 std::string tableViewLabel(TableView view);
 
 // "1. Fußball - Bundesliga   Saison 1995/1996   Tabelle nach dem ##. Spieltag"; after
-// match day 0 (no result yet) "... Tabelle vor dem  1. Spieltag".
-std::string tableHeading(const SeasonData& season, int upTo);
+// match day 0 (no result yet) "... Tabelle vor dem  1. Spieltag", in the second half
+// before match day N "... Tabelle vor dem ##. Spieltag" with N.
+std::string tableHeading(const SeasonData& season, int upTo, TableView view = TableView::Whole);
+
+// Where the second half has not begun, the table's place holds this line.
+inline constexpr const char* kSecondHalfNotBegun = "Die Rückrunde hat noch nicht begonnen";
+bool secondHalfNotBegun(const SeasonData& season, TableView view, int upTo);
+
+// "89:24": goals for right-aligned, the colon, goals against left-aligned, each in
+// three columns; a number too wide is written whole with "%" in front.
+std::string goalsText(int goalsFor, int goalsAgainst);
 
 // " Pl.  <view, 20 wide> Sp.  gw ue vl    Tore  Diff.  Pkt." (rule 2: "Punkte"), as
 // wide as the lines below it.
 std::string tableColumnHeader(TableView view, int pointsRule);
 
-// Rank, long name, matches, wins, draws, losses, goals "###:###", the difference with
+// Rank, long name, matches, wins, draws, losses, goals (goalsText), the difference with
 // its sign and the points as the team balance shows them.
 std::string tableLine(const SeasonData& season, const TableRow& row);
 
-// Heading, an empty line, the column header, a rule, the lines and a rule, each line
-// from column 5.
+// Heading, an empty line, the column header, a rule, the lines (or the line that the
+// second half has not begun) and a rule, each line from column 5.
 std::vector<std::string> leagueTableLines(const SeasonData& season, TableView view, int upTo);
 
 // Writes the lines, each with CR LF.

@@ -10,6 +10,7 @@
 #include "framework/text_export.h"
 #include "framework/output_screen.h"
 #include "season/league_table.h"
+#include "platform/cp437.h"
 #include "table/table_lines.h"
 
 namespace tabulon {
@@ -42,9 +43,10 @@ constexpr CommandBarPlace kBarPlace{25, kPrevious, true};
 struct TableScreen {
   TableModule& m;
   TableView view = TableView::Whole;
-  int upTo = 0;        // the table counts match days 1 .. upTo
-  int lastPlayed = 0;  // the last match day with a result; 0 when there is none
+  int upTo = 0;  // the table counts match days 1 .. upTo that the view covers
   int colourMode = 1;
+
+  MatchDayRange range() const { return tableRange(m.season, view); }
 
   Context& ctx() const { return m.ctx; }
   const SeasonData& season() const { return m.season; }
@@ -65,17 +67,22 @@ void drawTable(const TableScreen& s) {
   // Inside the box's edges; a heading or line may be shorter than the one before.
   auto blank = [&](int row) { con.fill(row, 2, kCols - 2, ' ', text); };
   blank(kHeadingRow);
-  con.print(kHeadingRow, kHeadingColumn, tableHeading(season, s.upTo), text);
+  con.print(kHeadingRow, kHeadingColumn, tableHeading(season, s.upTo, s.view), text);
   blank(kHeaderRow);
   con.print(kHeaderRow, kLineColumn, tableColumnHeader(s.view, season.pointsRule), makeAttr(15, 7));
   const TextColours fav = season.favouriteColour();
+  if (secondHalfNotBegun(season, s.view, s.upTo)) {
+    for (int row = kFirstLineRow; row < kFirstLineRow + season.teamCount; ++row) blank(row);
+    con.print(kFirstLineRow + 1, kLineColumn + 6, cp437::fromUtf8(kSecondHalfNotBegun), text);
+    return;
+  }
   const std::vector<TableRow> table = leagueTable(season, s.view, s.upTo);
   for (int i = 1; i <= static_cast<int>(table.size()); ++i) {
     const int row = kFirstLineRow + i - 1;
     const std::string line = tableLine(season, table[static_cast<std::size_t>(i - 1)]);
     blank(row);
-    // Lines 2, 4, 6, ... in the second colour, as in R's team list.
-    con.print(row, kLineColumn, line, makeAttr(0, s.colourMode == 2 && i % 2 == 0 ? 3 : 7));
+    // Lines 1, 3, 5, ... in the second colour, as in R's match-day list.
+    con.print(row, kLineColumn, line, makeAttr(0, s.colourMode == 2 && i % 2 == 1 ? 3 : 7));
     if (season.favouriteIndex != 0)
       overprintName(ctx, row, kLineColumn, line, season.favouriteLongName, makeAttr(fav.foreground, fav.background));
   }
@@ -97,13 +104,13 @@ void writeTableFile(const TableScreen& s) {
 TableExit showLeagueTable(TableModule& m) {
   Context& ctx = m.ctx;
   TableScreen s{m};
-  s.lastPlayed = lastPlayedMatchDay(m.season);
-  s.upTo = s.lastPlayed;
+  s.upTo = s.range().last;
   s.colourMode = configuredColourMode(ctx);
   drawFrame(s);
   drawTable(s);
   for (;;) {
-    switch (outputCommandBar(ctx, kBar, kBarColumns, kColours, s.colourMode, kBarPlace)) {
+    const int item = outputCommandBar(ctx, kBar, kBarColumns, kColours, s.colourMode, kBarPlace);
+    switch (item) {
       case 0:
       case kMenu:
         return TableExit::Leave;
@@ -111,30 +118,29 @@ TableExit showLeagueTable(TableModule& m) {
         m.startFlag = false;
         return TableExit::Load;
       case kPrevious:
-        if (s.upTo <= 1) {
+      case kNext: {
+        // Within the view's match days: the first half never shows a table after
+        // N-1, the second half none before N.
+        const int to = s.upTo + (item == kNext ? 1 : -1);
+        if (to < std::max(s.range().first, 1) || to > s.range().last) {
           warningBeep(ctx);
           continue;
         }
-        --s.upTo;
+        s.upTo = to;
         break;
-      case kNext:
-        if (s.upTo >= s.lastPlayed) {
-          warningBeep(ctx);
-          continue;
-        }
-        ++s.upTo;
-        break;
+      }
       case kFirst:
-        s.upTo = std::min(1, s.lastPlayed);
+        s.upTo = s.range().first;
         break;
       case kLast:
-        s.upTo = s.lastPlayed;
+        s.upTo = s.range().last;
         break;
       case kViews: {
         // Just above the command bar, on the view shown.
         const int view = popupChoice(ctx, tableViewItems(), 17, 26, static_cast<int>(s.view));
         if (view == 0) continue;
         s.view = static_cast<TableView>(view);
+        s.upTo = s.range().clamp(s.upTo);
         break;
       }
       case kPrint:

@@ -343,7 +343,7 @@ TEST(CommandBar, LeftAndRightMoveWithWrapAround) {
 TEST(CommandBar, WithSideArrowKeysLeftAndRightChooseTheirItems) {
   struct Case { Key key; int expected; };
   // Items 1 and 2 carry ◄ and ►; without such items the keys have none and beep.
-  const Case cases[] = {{keys::kLeft, 1}, {keys::kRight, 2}};
+  const Case cases[] = {{keys::kLeft, 1}, {keys::kRight, 2}, {keys::kPgUp, 1}, {keys::kPgDn, 2}};
   for (const auto& c : cases) {
     MenuFixture f;
     f.bar(4);

@@ -74,6 +74,15 @@ TEST(TableProgram, LadenShowsTheListAgainAndEndsTheAutomaticLoad) {
   EXPECT_FALSE(f.table.startFlag);
 }
 
+TEST(TableProgram, LadenComesBackToTheListOnTheSeasonJustShown) {
+  TFixture f;
+  for (int y : {1994, 1995, 1996}) f.season("LIGA" + std::to_string(y) + ".BL1", test::fourClubs());
+  // 15 March 1996 preselects entry 2; the user shows entry 3, then " Laden ".
+  f.mem.keys({k::kDown, k::kEnter, "l"});
+  const auto seen = f.trace();
+  EXPECT_EQ(seen, (std::vector<std::string>{"list 2", "list 3", "table Tabelle nach dem  4. Spieltag", "list 3"}));
+}
+
 TEST(TableProgram, AnIncompleteSeasonIsRefusedAndTheListStays) {
   TFixture f;
   test::SeasonText text = test::fourClubs();

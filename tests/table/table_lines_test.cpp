@@ -24,16 +24,16 @@ TEST(TableLines, HeadingHeaderAndLinesStandInTheirColumnsUnderEitherPointsRule) 
     EXPECT_EQ(lines[3], "    " + std::string(lines[2].size() - 4, '\xC4'));
     EXPECT_EQ(lines[8], lines[3]);
     const std::vector<std::string> rows3 = {
-        "      1.  Borussia Dortmund      4   2  2  0    6:  4    +2     8",
-        "      2.  FC Bayern München      4   2  1  1    9:  3    +6     7",
-        "      3.  1. FC Köln             4   1  1  2    2:  5    -3     4",
-        "      4.  Hamburger SV           4   0  2  2    1:  6    -5     2"};
+        "      1.  Borussia Dortmund      4   2  2  0    6:4      +2     8",
+        "      2.  FC Bayern München      4   2  1  1    9:3      +6     7",
+        "      3.  1. FC Köln             4   1  1  2    2:5      -3     4",
+        "      4.  Hamburger SV           4   0  2  2    1:6      -5     2"};
     // Rule 2: plus and minus points as the team balance shows them, the same order here.
     const std::vector<std::string> rows2 = {
-        "      1.  Borussia Dortmund      4   2  2  0    6:  4    +2   6: 2",
-        "      2.  FC Bayern München      4   2  1  1    9:  3    +6   5: 3",
-        "      3.  1. FC Köln             4   1  1  2    2:  5    -3   3: 5",
-        "      4.  Hamburger SV           4   0  2  2    1:  6    -5   2: 6"};
+        "      1.  Borussia Dortmund      4   2  2  0    6:4      +2   6: 2",
+        "      2.  FC Bayern München      4   2  1  1    9:3      +6   5: 3",
+        "      3.  1. FC Köln             4   1  1  2    2:5      -3   3: 5",
+        "      4.  Hamburger SV           4   0  2  2    1:6      -5   2: 6"};
     for (std::size_t i = 0; i < 4; ++i) {
       EXPECT_EQ(utf8(lines[4 + i]), (rule == 3 ? rows3 : rows2)[i]) << rule;
       EXPECT_EQ(lines[4 + i].size(), lines[2].size()) << rule;
@@ -60,7 +60,7 @@ TEST(TableLines, ASeasonWithoutResultsListsEveryTeamWithZeros) {
   const auto lines = leagueTableLines(s, TableView::Whole, 0);
   ASSERT_EQ(lines.size(), 9u);
   for (int t = 1; t <= 4; ++t)
-    EXPECT_EQ(lines[3 + t], "      1.  Team " + std::to_string(t) + "                 0   0  0  0    0:  0     0     0");
+    EXPECT_EQ(lines[3 + t], "      1.  Team " + std::to_string(t) + "                 0   0  0  0    0:0       0     0");
 }
 
 TEST(TableLines, AFigureTooWideForItsFieldIsWrittenWholeWithAPercentSign) {

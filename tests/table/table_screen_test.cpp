@@ -37,8 +37,8 @@ TEST(TableScreen, ShowsTheTableAfterTheLastPlayedMatchDayWithTheFavouriteInItsCo
   EXPECT_EQ(f.heading(), "Tabelle nach dem 33. Spieltag");  // the last with a result
   EXPECT_EQ(f.row(4, 10, 70), " Pl.  Gesamte Saison       Sp.  gw ue vl    Tore  Diff.  Pkt.");
   EXPECT_EQ(f.attrs(4, 11, 11), "7f");
-  // Lines 1, 3, 5, ... grey, 2, 4, ... cyan; team 5, the favourite, yellow on red.
-  EXPECT_EQ(f.attrs(5, 12, 12) + " " + f.attrs(6, 12, 12) + " " + f.attrs(7, 12, 12), "70 30 70");
+  // Lines 1, 3, 5, ... cyan, 2, 4, ... grey, as in R; team 5, the favourite, yellow on red.
+  EXPECT_EQ(f.attrs(5, 12, 12) + " " + f.attrs(6, 12, 12) + " " + f.attrs(7, 12, 12), "30 70 30");
   int favourites = 0;
   for (int r = 5; r <= 22; ++r) {
     if (f.row(r, 16, 22) != "Team 5 ") continue;
@@ -66,6 +66,62 @@ TEST(TableScreen, TheCursorKeysAndTheBarStepBetweenMatchDayOneAndTheLastPlayed) 
   EXPECT_EQ(f.barItem(4, 3), "[◄]");
 }
 
+TEST(TableScreen, PageDownAndPageUpStepTheMatchDaysAndWriteNoFile) {
+  TableFixture f;
+  f.mem.keys({k::kPgUp, k::kPgUp, k::kPgDn});
+  const auto seen = f.trace();
+  EXPECT_EQ(seen, (std::vector<std::string>{"list 1", "table Tabelle nach dem  4. Spieltag",
+                                            "table Tabelle nach dem  3. Spieltag",
+                                            "table Tabelle nach dem  2. Spieltag",
+                                            "table Tabelle nach dem  3. Spieltag"}));
+  EXPECT_FALSE(f.dir.exists("TABL1995.BL1"));
+  EXPECT_EQ(f.mem.beeps(), 0);
+}
+
+TEST(TableScreen, TheHalvesStayInTheirMatchDays) {
+  // Eighteen teams played to match day 33: the first half ends at 17, the second
+  // starts at 18.
+  struct Case {
+    const char* what;
+    std::vector<Key> keys;
+    std::string heading;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"first half opens after 17", {"a", "v"}, "Tabelle nach dem 17. Spieltag", 0},
+      {"first half: no step past 17", {"a", "v", k::kRight}, "Tabelle nach dem 17. Spieltag", 1},
+      {"first half: End is 17", {k::kLeft, "a", "v", k::kLeft, "e"}, "Tabelle nach dem 17. Spieltag", 0},
+      {"first half steps back", {"a", "v", k::kLeft}, "Tabelle nach dem 16. Spieltag", 0},
+      {"second half: POs1 is 18", {"a", "r", "o"}, "Tabelle nach dem 18. Spieltag", 0},
+      {"second half: no step before 18", {"a", "r", "o", k::kLeft}, "Tabelle nach dem 18. Spieltag", 1},
+      {"second half keeps the match day shown", {k::kLeft, k::kLeft, "a", "r"}, "Tabelle nach dem 31. Spieltag", 0},
+      {"second half from an earlier match day", {"o", "a", "r"}, "Tabelle nach dem 18. Spieltag", 0},
+  };
+  for (const auto& c : cases) {
+    TableFixture f(test::eighteenWithFavourite());
+    f.mem.keys(c.keys);
+    EXPECT_FALSE(f.run()) << c.what;
+    EXPECT_EQ(f.heading(), c.heading) << c.what;
+    EXPECT_EQ(f.mem.beeps(), c.beeps) << c.what;
+  }
+}
+
+TEST(TableScreen, BeforeTheSecondHalfItsViewSaysSoOnScreenAndInTheFile) {
+  test::SeasonText text = test::fourClubs();
+  text.results[1][0] = text.results[3][2] = "";  // match day 4 open: the first half only
+  TableFixture f(text);
+  f.mem.keys({"a", "r", k::kLeft, k::kRight, "d", "x"});
+  EXPECT_FALSE(f.run());
+  EXPECT_EQ(f.heading(), "Tabelle vor dem  4. Spieltag");
+  EXPECT_EQ(f.row(6, 16, 52), "Die Rückrunde hat noch nicht begonnen");
+  EXPECT_EQ(f.row(5, 11, 70), std::string(60, ' '));
+  EXPECT_EQ(f.mem.beeps(), 2);
+  const std::string file = f.dir.read("TABL1995.BL1");
+  EXPECT_NE(file.find("Tabelle vor dem  4. Spieltag\r\n"), std::string::npos);
+  EXPECT_NE(file.find("\xC4\r\n          " + cp437::fromUtf8("Die Rückrunde hat noch nicht begonnen") + "\r\n    \xC4"),
+            std::string::npos);
+}
+
 TEST(TableScreen, AfterMatchDayOneTheMutualMatchSeparatesTheTeamsLevelOnEverythingElse) {
   TableFixture f;
   f.mem.key("o");
@@ -74,7 +130,7 @@ TEST(TableScreen, AfterMatchDayOneTheMutualMatchSeparatesTheTeamsLevelOnEverythi
   // Köln won 1:0; Bayern and Dortmund drew 2:2 in Munich: Dortmund scored away.
   EXPECT_EQ(f.ranks(), (std::vector<std::string>{" 1.  1. FC Köln", " 2.  Borussia Dortmund", " 3.  FC Bayern München",
                                                  " 4.  Hamburger SV"}));
-  EXPECT_EQ(f.row(6, 11, 70), " 2.  Borussia Dortmund      1   0  1  0    2:  2     0     1");
+  EXPECT_EQ(f.row(6, 11, 70), " 2.  Borussia Dortmund      1   0  1  0    2:2       0     1");
 }
 
 TEST(TableScreen, TheViewsPopUpChoosesWhichMatchesCount) {
@@ -83,18 +139,20 @@ TEST(TableScreen, TheViewsPopUpChoosesWhichMatchesCount) {
     std::string label;
     std::vector<std::string> ranks;
     std::string first;  // line 1 from the matches on
+    std::string heading;
   };
   const std::vector<Case> cases = {
       {"h", "Heimspiele    ", {" 1.  Borussia Dortmund", " 2.  FC Bayern München", " 3.  1. FC Köln", " 4.  Hamburger SV"},
-       " 2   2  0  0    3:  1    +2     6"},
+       " 2   2  0  0    3:1      +2     6", "Tabelle nach dem  4. Spieltag"},
       {"a", "Auswärtsspiele", {" 1.  FC Bayern München", " 2.  Borussia Dortmund", " 3.  1. FC Köln", " 4.  Hamburger SV"},
-       " 2   1  0  1    3:  1    +2     3"},
-      // Match days 1 to 3 only, then match day 4 only: Köln and Hamburg drew 0:0 in
+       " 2   1  0  1    3:1      +2     3", "Tabelle nach dem  4. Spieltag"},
+      // Match days 1 to 3 only (the first half ends at N - 1 = 3, however far the
+      // whole season went), then match day 4 only: Köln and Hamburg drew 0:0 in
       // Hamburg and are level on everything.
       {"v", "Vorrunde      ", {" 1.  FC Bayern München", " 2.  Borussia Dortmund", " 3.  1. FC Köln", " 4.  Hamburger SV"},
-       " 3   2  1  0    9:  2    +7     7"},
+       " 3   2  1  0    9:2      +7     7", "Tabelle nach dem  3. Spieltag"},
       {"r", "Rückrunde     ", {" 1.  Borussia Dortmund", " 2.  1. FC Köln", " 2.  Hamburger SV", " 4.  FC Bayern München"},
-       " 1   1  0  0    1:  0    +1     3"},
+       " 1   1  0  0    1:0      +1     3", "Tabelle nach dem  4. Spieltag"},
   };
   for (const auto& c : cases) {
     TableFixture f;
@@ -103,7 +161,7 @@ TEST(TableScreen, TheViewsPopUpChoosesWhichMatchesCount) {
     EXPECT_EQ(f.row(4, 16, 29), c.label) << c.key;
     EXPECT_EQ(f.ranks(), c.ranks) << c.key;
     EXPECT_EQ(f.row(5, 38, 70), c.first) << c.key;
-    EXPECT_EQ(f.heading(), "Tabelle nach dem  4. Spieltag") << c.key;
+    EXPECT_EQ(f.heading(), c.heading) << c.key;
     EXPECT_EQ(f.ctx.block.windowDepth, -1) << c.key;  // the pop-up put back what it covered
   }
   // Esc in the pop-up keeps the view; the pop-up opens on the view shown.
@@ -158,7 +216,7 @@ TEST(TableScreen, TheColourToggleAlternatesTheLines) {
     if (f.seen() != "list 1" && (seen.empty() || seen.back() != now)) seen.push_back(now);
   };
   EXPECT_FALSE(f.run());
-  EXPECT_EQ(seen, (std::vector<std::string>{"70 70 70 70  2-Farbig ", "70 30 70 30 [1-Farbig]", "70 70 70 70 [2-Farbig]"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"70 70 70 70  2-Farbig ", "30 70 30 70 [1-Farbig]", "70 70 70 70 [2-Farbig]"}));
 }
 
 TEST(TableScreen, ASeasonWithoutAnyResultShowsZerosAndStepsNowhere) {
@@ -167,7 +225,7 @@ TEST(TableScreen, ASeasonWithoutAnyResultShowsZerosAndStepsNowhere) {
   EXPECT_FALSE(f.run());
   EXPECT_EQ(f.heading(), "Tabelle vor dem  1. Spieltag");
   for (int t = 1; t <= 4; ++t)
-    EXPECT_EQ(f.row(4 + t, 11, 70), " 1.  Team " + std::to_string(t) + "                 0   0  0  0    0:  0     0     0");
+    EXPECT_EQ(f.row(4 + t, 11, 70), " 1.  Team " + std::to_string(t) + "                 0   0  0  0    0:0       0     0");
   EXPECT_EQ(f.mem.beeps(), 2);
 }
 
