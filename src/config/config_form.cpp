@@ -15,6 +15,7 @@ constexpr ConfigChoice kRightButton[] = {{10, "ohne Wirkung"}, {11, "wie Esc"}, 
 constexpr ConfigChoice kAutoLoad[] = {{0, "nein"}, {1, "ja"}};
 constexpr ConfigChoice kBackground[] = {{0, "nein, Muster"}, {1, "ja, HINTERGR.BLD"}};
 constexpr ConfigChoice kTwoColours[] = {{1, "nein"}, {2, "ja"}};
+constexpr ConfigChoice kExportCode[] = {{0, "nein, Codepage 437"}, {1, "ja, UTF-8"}};
 
 // What the value column shows whole.
 constexpr int kNameLength = 43;
@@ -26,6 +27,7 @@ constexpr ConfigField kFields[] = {
     {7, "Aktuelle Saison sofort laden", ConfigKind::Choice, 8, 0, 0, 'A', "konfig", 0, kAutoLoad, 0},
     {8, "Hintergrundbild", ConfigKind::Choice, 9, 0, 0, 'H', "konfig", 0, kBackground, 1},
     {9, "Listen zweifarbig", ConfigKind::Choice, 11, 0, 0, 'L', "konfig", 0, kTwoColours, 0},
+    {10, "Textdateien in UTF-8", ConfigKind::Choice, 10, 0, 0, 'U', "konfig", 0, kExportCode, 0},
     {11, "Drucker", ConfigKind::Printer, 2, 0, kNameLength, 'D', "konfdruck"},
     {12, "  Druckdatei", ConfigKind::PrinterFile, 2, 1, kNameLength, 0, "konfdruck"},
     {13, "Druckersteuerdatei", ConfigKind::Text, 3, 1, kNameLength, 0, "konfdruck"},

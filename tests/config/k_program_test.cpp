@@ -34,6 +34,7 @@ TEST(ConfigProgram, OneScreenShowsEveryEntryWithItsValue) {
       {"Aktuelle Saison sofort laden", "nein"},
       {"Hintergrundbild", "ja, HINTERGR.BLD"},
       {"Listen zweifarbig", "ja"},
+      {"Textdateien in UTF-8", "nein, Codepage 437"},
       {"Drucker", "Datei"},
       {"Druckdatei", "DRUCKER.PRN"},
       {"Druckersteuerdatei", "DRUCKER.STR"},
@@ -217,7 +218,7 @@ TEST(ConfigProgram, NamesAreTypedInATextFieldAndChecked) {
   KFixture f;
   // Druckersteuerdatei: Enter opens the field behind the name; eleven Backspaces
   // empty it.
-  f.mem.keys({k::kDown, k::kDown, k::kDown, k::kDown, k::kDown, k::kDown, k::kDown, k::kEnter});
+  f.mem.keys({"d", k::kDown, k::kDown, k::kEnter});
   for (int i = 0; i < 11; ++i) f.mem.key(k::kBackspace);
   f.mem.type("EPSON.STR");
   f.mem.keys({k::kEnter});
