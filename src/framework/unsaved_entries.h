@@ -13,7 +13,8 @@
 // askAboutUnsavedEntries over the screen:
 //   " Speichern "  save() runs, then the program ends. A save that fails with an
 //                  Error shows its numbered message and goes back to the screen,
-//                  with the entries as they were: nothing is lost.
+//                  with the entries as they were: nothing is lost. So does a
+//                  save that throws SaveRefused, without a message of its own.
 //   " Verwerfen "  the program ends without saving.
 //   " Zurück "     (also Esc) back to the screen exactly as it was; the interrupted
 //                  key loop gets "hilfe", as after the help viewer, and goes on.
@@ -32,6 +33,10 @@
 namespace tabulon {
 
 enum class UnsavedChoice { Save, Discard, Back };
+
+// Thrown by a save() that refused and has told the user why itself (a half-typed
+// entry, a file another program changed): back to the screen, with no message more.
+struct SaveRefused {};
 
 // The question " Die Eingaben sind nicht gespeichert. " with " Speichern ",
 // " Verwerfen " and " Zurück " in a window over the screen (hotkeys S, V, Z; cursor

@@ -141,6 +141,10 @@ TEST(EntryProgram, LeavingWithTypedResultsAsksFirst) {
       {"Spieltag, Verwerfen", {"t", "v"}, {"entry 2 2g", "leave", "days 2"}, open, {}},
       {"Menü, Verwerfen", {"m", "v"}, {"entry 2 2g", "leave"}, open, "TABULON"},
       {"Menü, Speichern", {"M", "S", "x"}, {"entry 2 2g", "leave", kSaved}, saved, "TABULON"},
+      {"Ctrl+C, Zurück", {k::kCtrlC, "z"}, {"entry 2 2g", "leave", "entry 2 2g"}, open, {}},
+      {"Ctrl+C, Speichern: saved, then E ends", {k::kCtrlC, "s", "x"}, {"entry 2 2g", "leave", kSaved}, saved,
+       "ended"},
+      {"Ctrl+C, Verwerfen", {k::kCtrlC, "v"}, {"entry 2 2g", "leave"}, open, "ended"},
   };
   for (const auto& c : cases) {
     EFixture f;
@@ -153,7 +157,9 @@ TEST(EntryProgram, LeavingWithTypedResultsAsksFirst) {
     seen.erase(seen.begin(), seen.end() - static_cast<std::ptrdiff_t>(std::min(seen.size(), c.seenFromTyping.size())));
     EXPECT_EQ(seen, c.seenFromTyping) << c.what;
     EXPECT_EQ(f.bytes(), c.file) << c.what;
-    EXPECT_EQ(ended ? std::optional(ended->program) : std::nullopt, c.switchedTo) << c.what;
+    EXPECT_EQ(f.interrupted ? std::optional<std::string>("ended") : ended ? std::optional(ended->program) : std::nullopt,
+              c.switchedTo)
+        << c.what;
   }
 }
 
