@@ -15,7 +15,8 @@ void clearRow25(Context& ctx) { ctx.console().fill(25, 1, kCols, ' ', makeAttr(c
 
 }  // namespace
 
-int chooseOutputEntry(Context& ctx, const std::array<const char*, 4>& question, std::vector<std::string> entries) {
+int chooseOutputEntry(Context& ctx, const std::array<const char*, 4>& question, std::vector<std::string> entries,
+                      int selected) {
   backgroundRedraw(ctx);
   clearRow25(ctx);
   listChooserFrame(ctx);
@@ -27,6 +28,7 @@ int chooseOutputEntry(Context& ctx, const std::array<const char*, 4>& question, 
                                      {19, " ESC = Abbruch       "},
                                      {20, " oder Maus.          "}});
   req.entries = std::move(entries);
+  req.selected = selected;
   drawListChooser(ctx, req);
   return chooseFromList(ctx, req);
 }

@@ -13,9 +13,10 @@
 namespace tabulon {
 
 // Desktop, row 25 black, the chooser window with the four rows of the question
-// (UTF-8) and the key hints, entry 1 selected. Returns the confirmed entry, or 0
-// after Esc.
-int chooseOutputEntry(Context& ctx, const std::array<const char*, 4>& question, std::vector<std::string> entries);
+// (UTF-8) and the key hints, entry `selected` highlighted. Returns the confirmed entry,
+// or 0 after Esc.
+int chooseOutputEntry(Context& ctx, const std::array<const char*, 4>& question, std::vector<std::string> entries,
+                      int selected = 1);
 
 // Rows 2-24 grey inside the raised box (2, 1)-(24, 80), row 25 black.
 void drawOutputFrame(Context& ctx);

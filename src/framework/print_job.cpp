@@ -1,5 +1,7 @@
 #include "framework/print_job.h"
 
+#include <algorithm>
+
 #include "framework/files.h"
 #include "framework/frame.h"
 #include "framework/input.h"
@@ -49,12 +51,37 @@ std::optional<std::string> parseSequence(std::string_view line) {
   return out;
 }
 
+// `text` in at most `width` characters: a longer one keeps its end (where a path has
+// the file's own name) behind "...".
+std::string keepingTheEnd(const std::string& text, std::size_t width) {
+  if (text.size() <= width) return text;
+  return "..." + text.substr(text.size() - (width - 3));
+}
+
 void controlFileMessage(Context& ctx, const std::string& name) {
   warningBeep(ctx);
   Console& con = ctx.console();
-  con.print(25, 12, " DRUCKER-DATEI [" + name + "] NICHT GEFUNDEN ! Taste ... ", makeAttr(15, 4));
+  // From column 12 to the end of the row: the name shortened so that the words after
+  // it stay on the screen.
+  static constexpr std::string_view kBefore = " DRUCKER-DATEI [", kAfter = "] NICHT GEFUNDEN ! Taste ... ";
+  const std::size_t room = kCols - 11 - kBefore.size() - kAfter.size();
+  const std::string message = std::string(kBefore) + keepingTheEnd(name, room) + std::string(kAfter);
+  con.print(25, 12, message, makeAttr(15, 4));
   waitForKey(ctx);
-  con.fill(25, 12, 60, ' ', makeAttr(15, 0));
+  con.fill(25, 12, std::max(60, static_cast<int>(message.size())), ' ', makeAttr(15, 0));
+}
+
+// The printer check failed: what was tried on the second line, as wide as the box can
+// be (a longer one keeps its end).
+void notReadyMessage(Context& ctx, const std::string& target) {
+  static constexpr std::size_t kNarrowest = 30, kWidest = 76;
+  const std::string tried = keepingTheEnd(target, kWidest);
+  const std::size_t width = std::clamp(tried.size() + 1, kNarrowest, kWidest);
+  MessageBoxRequest box;
+  box.lines = {"FEHLER ! BITTE DRUCKER PRÜFEN "_cp, tried, "UND NEU VERSUCHEN ! TASTE ... "};
+  box.lines[0].resize(width, ' ');
+  box.alert = true;
+  messageBox(ctx, box);
 }
 
 }  // namespace
@@ -92,10 +119,7 @@ PrintJob printJobStart(Context& ctx, const std::string& title) {
   if (!ctx.p.printer.ready(device)) {
     warningBeep(ctx);
     ctx.block.printerInitialised = 0;
-    MessageBoxRequest box;
-    box.lines = {"FEHLER ! BITTE DRUCKER PRÜFEN "_cp, "UND NEU VERSUCHEN ! ", "TASTE ... "};
-    box.alert = true;
-    messageBox(ctx, box);
+    notReadyMessage(ctx, ctx.p.printer.describe(device));
     return job;
   }
   job.ready = true;

@@ -38,7 +38,8 @@ struct PrintJob {
   bool printing() const { return ready && !cancelled; }
 };
 
-// Status check, control file, quality choice; on success the printer channel is open
+// Status check (where it fails, the message names what was tried: "LPT1 = /dev/lp0",
+// "CUPS: Büro"), control file, quality choice; on success the printer channel is open
 // and the start sequence (first job since the system started, or after a failed
 // check) and the quality sequence with a line end are sent. `title` names the job
 // where a spooler shows one.

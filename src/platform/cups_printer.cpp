@@ -23,12 +23,12 @@ bool endsWith(std::string_view s, std::string_view suffix) {
 // libcups checks every quarter of a second while it waits for the server.
 class Connection {
  public:
-  explicit Connection(const CupsLibrary& cups) : cups_(cups) {
+  Connection(const CupsLibrary& cups, std::chrono::milliseconds limit) : cups_(cups), limit_(limit) {
     // libcups keeps the server it found; look again, so that a changed CUPS_SERVER or
     // client.conf counts at the next print.
     cups_.setServer(nullptr);
     http_ = cups_.connect(cups_.server(), cups_.port(), nullptr, AF_UNSPEC, cups_.encryption(), 1,
-                          static_cast<int>(kCupsRequestLimit.count()), nullptr);
+                          static_cast<int>(limit_.count()), nullptr);
     if (http_) cups_.setTimeout(http_, 0.25, &Connection::stillWaiting, this);
   }
   ~Connection() { drop(); }
@@ -38,9 +38,10 @@ class Connection {
   explicit operator bool() const { return http_ != nullptr; }
   // The connection for one more request, which must end within the limit.
   http_t* arm() {
-    deadline_ = SteadyClock::now() + kCupsRequestLimit;
+    deadline_ = SteadyClock::now() + limit_;
     return http_;
   }
+  std::chrono::milliseconds limit() const { return limit_; }
   void drop() {
     if (http_) cups_.close(http_);
     http_ = nullptr;
@@ -52,8 +53,9 @@ class Connection {
   }
 
   const CupsLibrary& cups_;
+  std::chrono::milliseconds limit_;
   http_t* http_ = nullptr;
-  SteadyClock::time_point deadline_ = SteadyClock::now() + kCupsRequestLimit;
+  SteadyClock::time_point deadline_ = SteadyClock::now() + limit_;
 };
 
 struct IppDelete {
@@ -149,7 +151,7 @@ class CupsJob final : public PrinterStream {
     finished_ = true;
     // The document request is half sent: drop it and cancel the job on a fresh line.
     http_->drop();
-    Connection http(cups_);
+    Connection http(cups_, http_->limit());
     if (http) cups_.cancelJob(http.arm(), queue_.c_str(), jobId_, 0);
   }
 
@@ -189,20 +191,21 @@ bool validCupsQueueName(std::string_view name) {
 
 bool cupsAvailable() { return cupsLibrary() != nullptr; }
 
-std::optional<CupsQueueState> cupsQueueState(const std::string& queue) {
+std::optional<CupsQueueState> cupsQueueState(const std::string& queue, std::chrono::milliseconds limit) {
   const CupsLibrary* cups = cupsLibrary();
   if (!cups) return std::nullopt;
-  Connection http(*cups);
+  Connection http(*cups, limit);
   if (!http) return std::nullopt;
   const std::optional<std::string> name = queueName(*cups, http, queue);
   if (!name) return std::nullopt;
   return queueState(*cups, http, *name);
 }
 
-std::unique_ptr<PrinterStream> openCupsJob(const std::string& queue, const std::string& title, CupsFormat format) {
+std::unique_ptr<PrinterStream> openCupsJob(const std::string& queue, const std::string& title, CupsFormat format,
+                                           std::chrono::milliseconds limit) {
   const CupsLibrary* cups = cupsLibrary();
   if (!cups) throw Error(errc::kDeviceNotReady, std::string("cups: ") + kCupsLibraryFile + " fehlt");
-  auto http = std::make_unique<Connection>(*cups);
+  auto http = std::make_unique<Connection>(*cups, limit);
   if (!*http) throw Error(errc::kDeviceNotReady, "cups: no server");
   const std::optional<std::string> name = queueName(*cups, *http, queue);
   if (!name) throw Error(errc::kDeviceNotReady, "cups: no such queue");
@@ -212,7 +215,11 @@ std::unique_ptr<PrinterStream> openCupsJob(const std::string& queue, const std::
     if (!state) throw Error(errc::kDeviceNotReady, *name + ": " + cups->lastErrorString());
     text = cupsQueueTakesText(*state);
   }
-  const int jobId = cups->createJob(http->arm(), name->c_str(), title.c_str(), 0, nullptr);
+  // Twelve characters an inch: the widest lists (a matrix of 20 teams, 85 characters)
+  // fit an A4 or letter page without breaking their lines.
+  char cpi[] = "cpi", twelve[] = "12";
+  cups_option_t textOptions[] = {{cpi, twelve}};
+  const int jobId = cups->createJob(http->arm(), name->c_str(), title.c_str(), text ? 1 : 0, text ? textOptions : nullptr);
   if (jobId == 0) throw Error(errc::kDeviceNotReady, *name + ": " + cups->lastErrorString());
   auto job = std::make_unique<CupsJob>(*cups, std::move(http), *name, jobId, text);
   // A job that cannot take its document is cancelled as the stream goes.
@@ -220,10 +227,10 @@ std::unique_ptr<PrinterStream> openCupsJob(const std::string& queue, const std::
   return job;
 }
 
-std::optional<std::vector<CupsDestination>> cupsDestinations() {
+std::optional<std::vector<CupsDestination>> cupsDestinations(std::chrono::milliseconds limit) {
   const CupsLibrary* cups = cupsLibrary();
   if (!cups) return std::nullopt;
-  Connection http(*cups);
+  Connection http(*cups, limit);
   if (!http) return std::nullopt;
   ipp_t* request = cups->newRequest(IPP_OP_CUPS_GET_PRINTERS);
   static const char* const kWanted[] = {"printer-name", "printer-info"};

@@ -6,8 +6,9 @@
 // not ready and there are no destinations.
 //
 // Every request to the server (connecting, a status check, making a job, each write,
-// finishing or cancelling it) ends after kCupsRequestLimit at the latest: a server
-// that stops answering makes the printer "not ready" instead of holding the program.
+// finishing or cancelling it) ends after `limit` (kCupsRequestLimit unless a test says
+// otherwise) at the latest: a server that stops answering makes the printer "not
+// ready" instead of holding the program.
 #pragma once
 #include <chrono>
 #include <memory>
@@ -47,7 +48,8 @@ bool cupsAvailable();
 
 // The queue's state; nullopt where there is no server, no such queue, no default
 // destination, or no libcups.
-std::optional<CupsQueueState> cupsQueueState(const std::string& queue);
+std::optional<CupsQueueState> cupsQueueState(const std::string& queue,
+                                             std::chrono::milliseconds limit = kCupsRequestLimit);
 
 // What a job on a queue gets.
 enum class CupsFormat {
@@ -62,10 +64,11 @@ enum class CupsFormat {
 // (the queue ends each job's page itself: a page feed alone would be an empty sheet).
 // Fails with Error 25 when the job cannot be made.
 std::unique_ptr<PrinterStream> openCupsJob(const std::string& queue, const std::string& title,
-                                           CupsFormat format = CupsFormat::Auto);
+                                           CupsFormat format = CupsFormat::Auto,
+                                           std::chrono::milliseconds limit = kCupsRequestLimit);
 
 // The server's destinations (queues and classes) by name, the default destination
 // marked; nullopt where there is no server or no libcups.
-std::optional<std::vector<CupsDestination>> cupsDestinations();
+std::optional<std::vector<CupsDestination>> cupsDestinations(std::chrono::milliseconds limit = kCupsRequestLimit);
 
 }  // namespace tabulon

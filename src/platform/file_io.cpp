@@ -105,9 +105,12 @@ void writeBeside(const std::filesystem::path& file, const std::string& bytes, st
 }  // namespace
 
 void writeFileWhole(const std::filesystem::path& file, const std::string& bytes, Durability durability) {
+  // A regular file passes on its read and write bits, nothing else: no execute,
+  // set-ID or sticky bit, and nothing from behind a link (the link is replaced, not
+  // what it points to). Anything else gets what a new file gets.
   struct stat existing {};
   std::optional<mode_t> mode;
-  if (::stat(file.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) mode = existing.st_mode & 07777;
+  if (::lstat(file.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) mode = existing.st_mode & 0666;
   writeBeside(file, bytes, mode, durability, [&](const std::string& tmp) { return ::rename(tmp.c_str(), file.c_str()) == 0 ? 0 : errno; });
 }
 

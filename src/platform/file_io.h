@@ -26,8 +26,9 @@ std::string readFileWhole(const std::filesystem::path& file, std::size_t maxByte
 enum class Durability { Kept, Temporary };
 
 // Writes a temporary file beside `file` and renames it over: the file is replaced whole
-// or not at all. A new file gets the mode that the umask leaves of 0666; a replaced one
-// keeps its mode.
+// or not at all. A regular file that is replaced passes on its read and write bits; a
+// new file, and one that replaces a link, gets the mode that the umask leaves of 0666.
+// Never an execute, set-ID or sticky bit.
 void writeFileWhole(const std::filesystem::path& file, const std::string& bytes,
                     Durability durability = Durability::Kept);
 // Writes `file` whole only where nothing of that name is there yet (not even a link or

@@ -16,6 +16,10 @@ Key Keyboard::next(bool text) {
       continue;
     }
     if (!text && k == kUntypeable) continue;
+    if (k == keys::kCtrlC) {
+      if (!interruptHandler_ || interruptHandler_()) throw UserInterrupt{};
+      return kHilfe;
+    }
     if (k != keys::kF1) return k;
     if (!helpHandler_ || !helpEnabled_) return {};
     helpHandler_();

@@ -34,6 +34,8 @@ inline const Key kAltA = extendedKey(30);
 inline const Key kAltT = extendedKey(20);
 // F1 (scan code 59) as the decoders report it; Keyboard::poll never returns it.
 inline const Key kF1 = extendedKey(';');
+// Ctrl+C as raw mode delivers it; Keyboard::poll never returns it either.
+inline const Key kCtrlC = "\x03";
 }  // namespace keys
 
 // The pseudo-key that a loop receives after the help viewer ran.

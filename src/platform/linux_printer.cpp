@@ -293,7 +293,7 @@ bool LinuxPrinter::ready(const std::string& deviceName) {
   const PrinterDestination d = resolvePrinter(deviceName, env_);
   if (d.kind == PrinterDestination::Kind::None) return false;
   if (d.kind == PrinterDestination::Kind::Cups) {
-    const auto queue = cupsQueueState(d.queue);
+    const auto queue = cupsQueueState(d.queue, cupsLimit_);
     return queue && cupsQueueReady(*queue);
   }
   struct stat st {};
@@ -329,7 +329,7 @@ std::unique_ptr<PrinterStream> LinuxPrinter::open(const std::string& deviceName,
   }
   if (d.kind == PrinterDestination::Kind::Cups) {
     release();
-    return openCupsJob(d.queue, jobTitle, d.format);
+    return openCupsJob(d.queue, jobTitle, d.format, cupsLimit_);
   }
   bool created = false;
   int fd = -1;
@@ -352,6 +352,8 @@ std::string LinuxPrinter::describe(const std::string& deviceName) {
   return describePrinter(d, d.kind != PrinterDestination::Kind::Cups || cupsAvailable());
 }
 
-std::optional<std::vector<CupsDestination>> LinuxPrinter::cupsDestinations() { return tabulon::cupsDestinations(); }
+std::optional<std::vector<CupsDestination>> LinuxPrinter::cupsDestinations() {
+  return tabulon::cupsDestinations(cupsLimit_);
+}
 
 }  // namespace tabulon

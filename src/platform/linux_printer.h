@@ -51,8 +51,10 @@ inline constexpr std::chrono::milliseconds kStallLimit{10000};
 
 class LinuxPrinter final : public PrinterPort {
  public:
-  explicit LinuxPrinter(Environment env = processEnvironment(), std::chrono::milliseconds stallLimit = kStallLimit)
-      : env_(std::move(env)), stallLimit_(stallLimit) {}
+  // The limits are for tests: how long a device may take nothing, and a CUPS request.
+  explicit LinuxPrinter(Environment env = processEnvironment(), std::chrono::milliseconds stallLimit = kStallLimit,
+                        std::chrono::milliseconds cupsLimit = kCupsRequestLimit)
+      : env_(std::move(env)), stallLimit_(stallLimit), cupsLimit_(cupsLimit) {}
   ~LinuxPrinter() override;
   LinuxPrinter(const LinuxPrinter&) = delete;
   LinuxPrinter& operator=(const LinuxPrinter&) = delete;
@@ -68,6 +70,7 @@ class LinuxPrinter final : public PrinterPort {
 
   Environment env_;
   std::chrono::milliseconds stallLimit_;
+  std::chrono::milliseconds cupsLimit_;
   // A device or FIFO that the status check opened, kept for the job that follows: a
   // FIFO opened and closed again would tell its reader that everything has come.
   std::string heldPath_;

@@ -75,9 +75,14 @@ bool MemoryPlatform::waitForEvents(std::optional<Millis> timeout) {
 }
 
 void MemoryPlatform::dropTypeAhead() {
+  bool ctrlC = std::find(keyQueue_.begin(), keyQueue_.end(), keys::kCtrlC) != keyQueue_.end();
   keyQueue_.clear();
   // Keys already typed (not behind a pause) are in the type-ahead buffer too.
-  while (!script_.empty() && script_.front().kind == Event::Kind::Key) script_.pop_front();
+  while (!script_.empty() && script_.front().kind == Event::Kind::Key) {
+    ctrlC = ctrlC || script_.front().key == keys::kCtrlC;
+    script_.pop_front();
+  }
+  if (ctrlC) keyQueue_.push_back(keys::kCtrlC);
 }
 
 int MemoryPlatform::reset() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/console.h"
 #include "platform/keys.h"
@@ -16,6 +17,11 @@ namespace tabulon {
 
 using Millis = std::chrono::milliseconds;
 
+// Thrown out of Keyboard::poll when the user ends the program with Ctrl+C. It ends
+// as SIGINT ends it: the terminal given back, the temporary files removed, exit
+// status 130.
+struct UserInterrupt {};
+
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
@@ -23,7 +29,9 @@ class Keyboard {
   // Non-blocking. F1 calls the help handler when one is bound and enabled, and
   // then returns "hilfe"; without a handler F1 is dropped. Of a paste only its digits
   // come, one key each (they may fill a number field); an untypeable character is
-  // dropped.
+  // dropped. Ctrl+C throws UserInterrupt; an interrupt handler, where one is bound,
+  // is asked first: true ends the program, false goes on ("hilfe" then, as after
+  // the help viewer: the screen is as it was).
   Key poll();
   // The same for a text field: a paste comes whole as one paste key, a character
   // without CP437 form as kUntypeable (keys.h).
@@ -37,6 +45,10 @@ class Keyboard {
   }
 
   void bindHelp(std::function<void()> handler) { helpHandler_ = std::move(handler); }
+  // Returns the handler bound before, for the caller to bind again when it is done.
+  std::function<bool()> bindInterrupt(std::function<bool()> handler) {
+    return std::exchange(interruptHandler_, std::move(handler));
+  }
   void enableHelp(bool on) { helpEnabled_ = on; }
   bool helpEnabled() const { return helpEnabled_; }
 
@@ -44,12 +56,14 @@ class Keyboard {
   // Next decoded key, or empty.
   virtual Key take() = 0;
   virtual bool waitForEvents(std::optional<Millis> timeout) = 0;
+  // Drops the keys typed ahead, but a Ctrl+C: it is no key to be dropped.
   virtual void dropTypeAhead() = 0;
 
  private:
   Key next(bool text);
 
   std::function<void()> helpHandler_;
+  std::function<bool()> interruptHandler_;
   bool helpEnabled_ = false;
   std::string pasteDigits_;  // of a paste that poll() hands out digit by digit
 };

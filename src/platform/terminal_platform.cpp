@@ -269,7 +269,8 @@ void TerminalPlatform::decoded(const std::vector<InputEvent>& events) {
       console_->invalidate();
       if (console_->tooSmall()) checkSize();
       console_->flush();
-    } else if (e.kind == InputEvent::Kind::Key && !console_->tooSmall()) {
+    } else if (e.kind == InputEvent::Kind::Key && (!console_->tooSmall() || e.key == keys::kCtrlC)) {
+      // Ctrl+C ends the program, the notice or not.
       keys_.push_back(e.key);
     }
   }
@@ -345,7 +346,9 @@ bool TerminalPlatform::waitForEvents(std::optional<Millis> timeout) {
 
 void TerminalPlatform::dropTypeAhead() {
   pump(Millis(0));
+  const bool ctrlC = std::find(keys_.begin(), keys_.end(), keys::kCtrlC) != keys_.end();
   keys_.clear();
+  if (ctrlC) keys_.push_back(keys::kCtrlC);
 }
 
 int TerminalPlatform::reset() {

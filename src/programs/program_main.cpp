@@ -1,6 +1,7 @@
 #include "programs/program_main.h"
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,9 +39,15 @@ int programMain(int argc, char** argv, const char* name, const char* purpose, co
   }
   // Before the terminal is touched: a second system in the same working directory would
   // spoil the first one's files.
-  if (lockWorkingDirectory(startsTheSystem) == LockResult::InUse) {
+  const LockResult lock = lockWorkingDirectory(startsTheSystem);
+  if (lock == LockResult::InUse) {
     std::cerr << name << ": in diesem Verzeichnis l\xc3\xa4uft TABULON schon (" << kLockFile
               << " ist gesperrt); ein zweites Mal kann es hier nicht laufen\n";
+    return 1;
+  }
+  if (lock == LockResult::NotAFile) {
+    std::cerr << name << ": " << kLockFile << " ist keine gew\xc3\xb6hnliche Datei (ein Link, ein Ordner oder"
+              << " eine FIFO); bitte entfernen, TABULON legt die Datei dann neu an\n";
     return 1;
   }
   std::setlocale(LC_CTYPE, "");
@@ -69,6 +76,8 @@ int programMain(int argc, char** argv, const char* name, const char* purpose, co
       status = outcome.status;
     } catch (const TerminalGone& gone) {
       status = gone.signal ? 128 + gone.signal : 129;
+    } catch (const UserInterrupt&) {
+      status = 128 + SIGINT;  // Ctrl+C ends the program as SIGINT does
     } catch (const std::exception& e) {
       outcome.message = e.what();
       status = 70;

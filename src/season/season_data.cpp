@@ -91,6 +91,18 @@ int lastDatedMatchDay(const SeasonData& season) {
   return 0;
 }
 
+int firstMatchDayWithoutAllResults(const SeasonData& season) {
+  const int n = season.teamCount;
+  for (int m = 1; m <= season.matchDayCount(); ++m)
+    for (int s = 1; s + 1 <= n; s += 2) {
+      const int home = season.fixture(m, s), guest = season.fixture(m, s + 1);
+      // A slot not filled yet is no pairing that could take a result.
+      if (home < 1 || home > n || guest < 1 || guest > n) continue;
+      if (season.result(home, guest).empty()) return m;
+    }
+  return season.matchDayCount();
+}
+
 void deriveSecondHalf(SeasonData& season) {
   const int n = season.teamCount;
   for (int k = 1; k <= n - 1; ++k) {

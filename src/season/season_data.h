@@ -94,6 +94,11 @@ int guestGoals(std::string_view result);
 // a team's matches end there.
 int lastDatedMatchDay(const SeasonData& season);
 
+// The first match day, in order, with a pairing that has no result yet: where the
+// results entry starts. The last match day when every pairing has one; 0 for an empty
+// model.
+int firstMatchDayWithoutAllResults(const SeasonData& season);
+
 // Match day N-1+k = match day k with home and guest exchanged, slot by slot.
 void deriveSecondHalf(SeasonData& season);
 

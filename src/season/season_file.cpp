@@ -87,7 +87,7 @@ std::optional<std::filesystem::path> seasonFilePath(const std::string& seasonFil
 }
 
 bool loadSeason(SeasonData& season, const std::string& seasonFileName,
-                const std::filesystem::path& workDir) {
+                const std::filesystem::path& workDir, std::string* asRead) {
   const auto path = seasonFilePath(seasonFileName, workDir);
   if (!path) return false;
   std::string bytes;
@@ -102,6 +102,7 @@ bool loadSeason(SeasonData& season, const std::string& seasonFileName,
   fresh.seasonFileName = seasonFileName;
   completeSeason(fresh);
   season = std::move(fresh);
+  if (asRead) *asRead = std::move(bytes);
   return true;
 }
 

@@ -29,9 +29,11 @@ bool readSeason(std::string_view bytes, SeasonData& season);
 // Loads DATEN/<seasonFileName without trailing blanks> below workDir and completes
 // the model (short labels, season label). The current directory is never changed:
 // the file is read by its path. On failure `season` keeps its previous contents;
-// the caller shows seasonLoadFailureLines.
+// the caller shows seasonLoadFailureLines. `asRead`, when given, receives the file's
+// bytes on success: a program that writes the season back compares them with the file
+// on disk before it replaces it.
 bool loadSeason(SeasonData& season, const std::string& seasonFileName,
-                const std::filesystem::path& workDir);
+                const std::filesystem::path& workDir, std::string* asRead = nullptr);
 
 // The season file's bytes: each group's items on lines of their own (the header values
 // one a line, a team a line, a date a line, a match day's slots a line, a home team's

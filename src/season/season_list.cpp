@@ -86,9 +86,9 @@ ListChooserRequest fileChooser(const SeasonListRequest& r, const LineList& files
 }
 
 // Loads and checks entry e; false (after the message) when the list stays.
-bool confirm(Context& ctx, SeasonData& season, const LineList& files, int e) {
+bool confirm(Context& ctx, const SeasonListRequest& r, SeasonData& season, const LineList& files, int e) {
   const std::string name = files[e];
-  if (!loadSeason(season, name, ctx.workDir)) {
+  if (!loadSeason(season, name, ctx.workDir, r.asRead)) {
     warningBeep(ctx);
     MessageBoxRequest req;
     req.lines = seasonLoadFailureLines(name);
@@ -96,7 +96,7 @@ bool confirm(Context& ctx, SeasonData& season, const LineList& files, int e) {
     messageBox(ctx, req);
     return false;
   }
-  return checkSeasonComplete(ctx, season);
+  return checkSeasonComplete(ctx, season, r.incompleteLine);
 }
 
 }  // namespace
@@ -117,15 +117,15 @@ bool selectSeasonFile(Context& ctx, const SeasonListRequest& req, SeasonData& se
   con.print(5, 8, req.title, normalAttr(ctx));
   drawListChooser(ctx, list);
 
-  if (ctx.block.configNumbers[8] == 1 && req.startFlag && confirm(ctx, season, files, list.selected)) return true;
+  if (ctx.block.configNumbers[8] == 1 && req.startFlag && confirm(ctx, req, season, files, list.selected)) return true;
   for (;;) {
     const int e = chooseFromList(ctx, list);
     if (e == 0) return false;
-    if (confirm(ctx, season, files, e)) return true;
+    if (confirm(ctx, req, season, files, e)) return true;
   }
 }
 
-bool checkSeasonComplete(Context& ctx, const SeasonData& s) {
+bool checkSeasonComplete(Context& ctx, const SeasonData& s, const char* incompleteLine) {
   bool datesComplete = true, fixturesComplete = true;
   for (int d = 1; d <= s.matchDayCount() && datesComplete; ++d) datesComplete = s.matchDayDate(d).size() == 10;
   for (int d = 1; d <= s.teamCount - 1; ++d)
@@ -134,7 +134,7 @@ bool checkSeasonComplete(Context& ctx, const SeasonData& s) {
   if (datesComplete && fixturesComplete) return true;
 
   MessageBoxRequest req;
-  req.lines = {"Keine Ausgabe möglich, da Spieltage u/o "_cp, "Spielpaarungen noch nicht komplett sind!",
+  req.lines = {cp437::fromUtf8(incompleteLine), "Spielpaarungen noch nicht komplett sind!",
                "Ergänzen unter SAISONDATEI. Taste ... "_cp};
   req.alert = true;
   messageBox(ctx, req);

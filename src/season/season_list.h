@@ -12,6 +12,7 @@ namespace tabulon {
 
 inline constexpr const char* kSeasonDirectory = "DATEN";
 inline constexpr const char* kSeasonFilePattern = "LIGA????.???";
+inline constexpr const char* kNoOutputLine = "Keine Ausgabe möglich, da Spieltage u/o ";
 
 struct SeasonListRequest {
   const char* title = "";  // row 5 in the normal colours, e.g. " ERGEBNISSE AUSGEBEN "
@@ -22,6 +23,11 @@ struct SeasonListRequest {
   // A season file name to preselect instead of the running season's, where it is
   // listed (T's " Laden " comes back to the season just shown).
   std::string preselect;
+  // The first line of the message for an incomplete season (UTF-8, 40 characters):
+  // what the module cannot do with it.
+  const char* incompleteLine = kNoOutputLine;
+  // Receives the loaded file's bytes, for a module that writes the season back.
+  std::string* asRead = nullptr;
 };
 
 // Runs the screen until a season is loaded into `season` and complete (true) or the
@@ -31,6 +37,7 @@ bool selectSeasonFile(Context& ctx, const SeasonListRequest& req, SeasonData& se
 
 // True when every match day has a 10-character date and every slot of the first half
 // a team; otherwise shows the alert message, waits for a key and returns false.
-bool checkSeasonComplete(Context& ctx, const SeasonData& season);
+// `incompleteLine` as in SeasonListRequest.
+bool checkSeasonComplete(Context& ctx, const SeasonData& season, const char* incompleteLine = kNoOutputLine);
 
 }  // namespace tabulon

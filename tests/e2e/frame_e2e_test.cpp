@@ -141,6 +141,25 @@ TEST(E2eFrame, ATooSmallTerminalGetsAMessageUntilItIsLargeEnough) {
   ASSERT_TRUE(t.waitExit());
 }
 
+// A TABULON.LCK that is no plain file would let the programs run without the lock:
+// they refuse, say to remove it, and leave the terminal alone.
+TEST(E2eFrame, ALockFileThatIsNoPlainFileIsRefusedWithTheAdviceToRemoveIt) {
+  for (const char* program : {"TABULON", "R"}) {
+    SCOPED_TRACE(program);
+    WorkDir dir;
+    std::filesystem::create_symlink("/dev/null", dir.path / "TABULON.LCK");
+    PtyTerminal t;
+    const termios before = t.start(binPath(program), dir.options());
+    EXPECT_EQ(t.waitExit(), ExitStatus::exitCode(1));
+    EXPECT_NE(t.output().find(std::string(program) + ": TABULON.LCK ist keine gew\xc3\xb6hnliche Datei"),
+              std::string::npos)
+        << t.output();
+    EXPECT_NE(t.output().find("bitte entfernen"), std::string::npos) << t.output();
+    EXPECT_EQ(t.output().find("\x1b["), std::string::npos) << "the terminal was touched";
+    EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+  }
+}
+
 TEST(E2eFrame, TheTooSmallNoticeWrapsAtBlanks) {
   WorkDir dir;
   PtyTerminal t;

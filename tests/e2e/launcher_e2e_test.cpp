@@ -243,7 +243,7 @@ TEST(E2eLauncher, ASignalOrCrashWhileAMessageShowsLeavesNoScreenImage) {
     t.start(binPath("TABULON"), dir.options());
     toMainMenu(t);
     if (HasFatalFailure()) return;
-    t.send(keys::alt('e'));  // E is not there: error 53 in a message box
+    t.send("xt");  // EXTRA, Toto-Spiel: TOTO is not there, error 53 in a message box
     ASSERT_TRUE(t.waitForScreenText("DATEI NICHT GEFUNDEN !!")) << t.screenDump();
     ASSERT_TRUE(fs::exists(dir.path / c.screenDir / "MSG.SCR"));
     t.kill(c.signal);
@@ -255,6 +255,36 @@ TEST(E2eLauncher, ASignalOrCrashWhileAMessageShowsLeavesNoScreenImage) {
 
 // R cannot start in a working directory that went away: it says so once the terminal
 // is back, instead of aborting with the terminal left raw.
+// Ctrl+C is no ordinary key: it ends the program as SIGINT does, in TABULON and in a
+// module, with the terminal and the screen-file directory as they were.
+TEST(E2eLauncher, CtrlCEndsTheProgramAsSigintDoes) {
+  for (bool inR : {false, true}) {
+    SCOPED_TRACE(inR ? "R" : "TABULON");
+    DemoDir dir;
+    ASSERT_DEMO(dir);
+    PtyTerminal t;
+    const termios before = t.start(binPath("TABULON"), dir.options());
+    toMainMenu(t);
+    if (HasFatalFailure()) return;
+    if (inR) {
+      t.send(keys::alt('a'));
+      ASSERT_TRUE(t.waitForText(5, 32, "LIGA2010.BL1")) << t.screenDump();
+    }
+    t.send(keys::F1);  // the help window keeps the rows under it in HSCREEN.DAT
+    ASSERT_TRUE(t.waitFor([&] { return fs::exists(dir.path / "SCR" / "HSCREEN.DAT"); })) << t.screenDump();
+    t.send(keys::ctrl('c'));
+    const auto status = t.waitExit();
+    ASSERT_TRUE(status) << t.screenDump();
+    EXPECT_EQ(*status, ExitStatus::exitCode(128 + SIGINT));
+    EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
+    EXPECT_TRUE(t.cursorVisible());
+    EXPECT_FALSE(t.altScreen());
+    EXPECT_EQ(t.mouseMode(), 0);
+    EXPECT_FALSE(fs::exists(dir.path / "SCR" / "MSG.SCR"));
+    EXPECT_FALSE(fs::exists(dir.path / "SCR" / "HSCREEN.DAT"));
+  }
+}
+
 TEST(E2eLauncher, AWorkingDirectoryRemovedMeanwhileEndsRWithTheTerminalBack) {
   DemoDir dir;
   ASSERT_DEMO(dir);
@@ -292,6 +322,7 @@ TEST(E2eLauncher, ASecondStartInTheSameWorkingDirectoryIsRefused) {
   };
   refused("TABULON");
   refused("R");
+  refused("E");
   first.send(keys::alt('a'));
   ASSERT_TRUE(first.waitForText(5, 8, " ERGEBNISSE AUSGEBEN ")) << first.screenDump();
   refused("TABULON");

@@ -199,6 +199,7 @@ TEST(E2ePrinting, ThroughCupsTheQueueGetsTheBytesOfTheFileDestinationAndAStopped
   choosePrinter(t);
   ASSERT_TRUE(t.waitForScreenText("FEHLER ! BITTE DRUCKER PRÜFEN")) << t.screenDump();
   EXPECT_TRUE(t.waitForScreenText("UND NEU VERSUCHEN !"));
+  EXPECT_TRUE(t.waitForScreenText("LPT1 = CUPS: " + cups.queue())) << "what was tried\n" << t.screenDump();
   t.send(" ");
   ASSERT_TRUE(t.waitFor([&] { return t.screenDump().find("FEHLER !") == std::string::npos; })) << t.screenDump();
   EXPECT_EQ(cups.printed(), bytes) << "nothing more was sent";

@@ -98,6 +98,38 @@ TEST(PrintJob, FailedCheckShowsTheMessageAndTheNextJobSendsTheStartAgain) {
   EXPECT_EQ(f.mem.printer.jobs[0].bytes.substr(0, 4), sequence(1) + sequence(21));
 }
 
+TEST(PrintJob, TheNotReadyMessageNamesWhatWasTried) {
+  struct Case {
+    std::string description;  // what the printer says of LPT1
+    std::vector<std::string> rows;  // rows 13 to 15, trimmed
+  };
+  const std::string longPath = "/srv/verein/gemeinsam/drucker/auftraege/abteilung-fussball/saison-2024/DRUCKER.PRN";
+  const Case cases[] = {
+      {"LPT1 = /dev/lp0", {"FEHLER ! BITTE DRUCKER PRÜFEN", "LPT1 = /dev/lp0", "UND NEU VERSUCHEN ! TASTE ..."}},
+      {"CUPS: B\x81ro", {"FEHLER ! BITTE DRUCKER PRÜFEN", "CUPS: Büro", "UND NEU VERSUCHEN ! TASTE ..."}},
+      // The box grows to the width of the screen, and a longer target keeps its end.
+      {"LPT1 = " + longPath,
+       {"FEHLER ! BITTE DRUCKER PRÜFEN", "..." + longPath.substr(longPath.size() - 73), "UND NEU VERSUCHEN ! TASTE ..."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    PrintFixture f;
+    f.mem.printer.notReady = {"LPT1"};
+    f.mem.printer.descriptions = {{"LPT1", c.description}};
+    std::vector<std::string> shown;
+    f.mem.onInput = [&] {
+      shown.clear();
+      for (int r = 13; r <= 15; ++r) {
+        const std::string row = test::trimmed(f.row(r));
+        shown.push_back(row.substr(row.find_first_not_of(' ')));
+      }
+    };
+    f.mem.key(keys::kEnter);
+    EXPECT_FALSE(printJobStart(f.ctx, "Test").ready);
+    EXPECT_EQ(shown, c.rows);
+  }
+}
+
 TEST(PrintJob, AbbruchOrEscInTheQualityChoiceOpensNothing) {
   for (const Key& k : {Key("a"), keys::kEsc}) {
     PrintFixture f;
@@ -143,6 +175,29 @@ TEST(PrintJob, MissingOrDamagedControlFileShowsRow25AndEndsTheModule) {
     EXPECT_EQ(message, " DRUCKER-DATEI [DRUCKER.STR] NICHT GEFUNDEN ! Taste ... " + std::string(4, ' '));
     EXPECT_EQ(f.row(25, 12, 71), std::string(60, ' '));
     EXPECT_TRUE(f.mem.printer.jobs.empty());
+  }
+}
+
+TEST(PrintJob, ALongControlFileNameIsShortenedSoThatTheMessageEndsOnTheScreen) {
+  struct Case {
+    std::string name, shown;
+  };
+  const Case cases[] = {
+      {"FEHLT.STR", "FEHLT.STR"},
+      {"steuer/EPSON-LQ-850X.STR", "steuer/EPSON-LQ-850X.STR"},  // 24 characters fit
+      {"/home/verein/drucker/steuerdateien/EPSON-LQ-850.STR", "...eien/EPSON-LQ-850.STR"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrintFixture f;
+    f.ctx.block.configTexts[3] = c.name;
+    std::string message;
+    f.mem.onInput = [&] { message = f.row(25, 12, 80); };
+    f.mem.key("x");
+    EXPECT_THROW(printJobStart(f.ctx, "Test"), LeaveModule);
+    // It ends in column 80 at the latest.
+    EXPECT_EQ(test::trimmed(message), " DRUCKER-DATEI [" + c.shown + "] NICHT GEFUNDEN ! Taste ...");
+    EXPECT_EQ(f.row(25, 12, 80), std::string(69, ' ')) << "all of it cleared";
   }
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
 
 #include "platform/errors.h"
@@ -80,6 +82,109 @@ TEST(CupsPrinter, TheDestinationsComeWithTheDefaultMarked) {
     EXPECT_FALSE(listed->at(0).isDefault);
     EXPECT_TRUE(listed->at(1).isDefault);
   }
+}
+
+// How long `f` takes.
+template <typename F>
+std::chrono::steady_clock::duration timed(F f) {
+  const auto start = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::steady_clock::now() - start;
+}
+
+TEST(CupsPrinter, AServerThatStopsAnsweringMakesThePrinterNotReadyWithinTheLimit) {
+  test::PrivateCupsServer cups;
+  if (!cups.started()) GTEST_SKIP() << cups.whyNot();
+  ScopedEnv server("CUPS_SERVER", cups.socket());
+  // The programs wait kCupsRequestLimit for a request; the same rule, shorter here.
+  constexpr std::chrono::milliseconds kLimit{500};
+  LinuxPrinter printer(test::envTable({{"TABULON_LPT1", "cups:" + cups.queue()}, {"TABULON_LPT2", "cups"}}), kStallLimit,
+                       kLimit);
+  ASSERT_TRUE(printer.ready("LPT1")) << cups.log();
+  // Each step waits for one request at most (the default destination's check asks
+  // twice: which queue, and its state), and not much less.
+  const auto bound = [&](int requests) { return requests * kLimit + 500ms; };
+
+  // A job under way when the server stops: its next write or its end fails.
+  auto job = printer.open("LPT1", "TABULON Test");
+  job->write("eins\r\n");
+  cups.freeze();
+  EXPECT_LT(timed([&] {
+              try {
+                for (int i = 0; i < 64; ++i) job->write(std::string(64 * 1024, 'x'));  // more than a socket holds
+                job->close();
+                ADD_FAILURE() << "the job went through a frozen server";
+              } catch (const Error& e) {
+                EXPECT_EQ(e.number(), errc::kDeviceNotReady);
+              }
+            }),
+            bound(1));
+  // The rest at once, each on a line of its own.
+  auto printerFor = [&] {
+    return LinuxPrinter(test::envTable({{"TABULON_LPT1", "cups:" + cups.queue()}, {"TABULON_LPT2", "cups"}}), kStallLimit,
+                        kLimit);
+  };
+  std::vector<std::pair<const char*, std::future<std::chrono::steady_clock::duration>>> steps;
+  auto step = [&](const char* what, int requests, std::function<void()> f) {
+    steps.emplace_back(what, std::async(std::launch::async, [what, f, requests, &bound] {
+                         const auto took = timed(f);
+                         EXPECT_LT(took, bound(requests)) << what;
+                         return took;
+                       }));
+  };
+  step("the cancel", 2, [&] { job.reset(); });
+  step("LPT1's check", 2, [&] { EXPECT_FALSE(printerFor().ready("LPT1")); });
+  step("the default's check", 2, [&] { EXPECT_FALSE(printerFor().ready("LPT2")); });
+  step("a new job", 2, [&] { EXPECT_THROW(printerFor().open("LPT1", "Test"), Error); });
+  step("the destinations", 2, [&] { EXPECT_FALSE(printerFor().cupsDestinations()); });
+  for (auto& [what, took] : steps) took.wait();
+  cups.thaw();
+  EXPECT_TRUE(printer.ready("LPT1")) << "back when the server answers again";
+}
+
+// Prints `bytes` as one job, the control sequence `sequence` first.
+void printJob(PrinterPort& printer, const std::string& device, const std::string& sequence, const std::string& bytes) {
+  auto job = printer.open(device, "TABULON Test");
+  job->control(sequence);
+  job->write(bytes);
+  job->close();
+}
+
+TEST(CupsPrinter, AQueueWithADriverGetsTextARawQueueTheBytesEitherCanBeForced) {
+  test::PrivateCupsServer cups;
+  if (!cups.started()) GTEST_SKIP() << cups.whyNot();
+  if (cups.pdfQueue().empty()) GTEST_SKIP() << cups.whyNoPdf();
+  ScopedEnv server("CUPS_SERVER", cups.socket());
+  const auto raw = cupsQueueState(cups.queue()), pdf = cupsQueueState(cups.pdfQueue());
+  ASSERT_TRUE(raw && pdf) << cups.log();
+  EXPECT_FALSE(cupsQueueTakesText(*raw)) << raw->makeAndModel;
+  EXPECT_TRUE(cupsQueueTakesText(*pdf)) << pdf->makeAndModel;
+
+  const std::string wide = "\x1b\x0f", line = "\xDA\xC4\xBF B\x81ro \xFF\r\n";
+  LinuxPrinter printer(test::envTable({{"TABULON_LPT1", "cups-text:" + cups.queue()},
+                                       {"TABULON_LPT2", "cups-raw:" + cups.pdfQueue()}}));
+  // Forced text on the raw queue: what a driver would get, with nothing to render it.
+  printJob(printer, "LPT1", wide, line);
+  EXPECT_TRUE(cups.waitForPrinted("┌─┐ Büro")) << cups.printed();
+  // Forced raw on the PDF queue: the bytes go past every filter.
+  printJob(printer, "LPT2", wide, line);
+  EXPECT_TRUE(cups.waitForPdfQueuePrinted(wide + line)) << cups.log();
+}
+
+TEST(CupsPrinter, AJobOfBlanksAndPageBreaksIsNoPageOnATextQueue) {
+  test::PrivateCupsServer cups;
+  if (!cups.started()) GTEST_SKIP() << cups.whyNot();
+  if (cups.pdfQueue().empty()) GTEST_SKIP() << cups.whyNoPdf();
+  ScopedEnv server("CUPS_SERVER", cups.socket());
+  LinuxPrinter printer(test::envTable({{"TABULON_LPT1", "cups:" + cups.pdfQueue()}}));
+  printJob(printer, "LPT1", "\x1b@", "\f\r\n  \r\n");  // the page feed after a print
+  printJob(printer, "LPT1", "\x1bx1", "Bayer 04 Leverkusen\r\n\f\r\n");
+  const std::string pdf = cups.waitForPdf();
+  ASSERT_FALSE(pdf.empty()) << cups.log();
+  std::string whyNot;
+  const auto text = test::pdfText(pdf, whyNot);
+  if (!text) GTEST_SKIP() << whyNot;
+  EXPECT_EQ(*text, "Bayer 04 Leverkusen\n\f") << "one page, no empty one before or after it";
 }
 
 }  // namespace

@@ -107,6 +107,44 @@ TEST(WriteFileWhole, NewFilesFollowTheUmaskReplacedOnesKeepTheirMode) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
+// What was at the name decides the mode; a link's target is never looked at, nor
+// changed.
+TEST(WriteFileWhole, AReplacedFileKeepsOnlyItsReadAndWriteBits) {
+  struct Case {
+    const char* what;
+    mode_t mode;  // of the file replaced, or of the link's target
+    bool link;
+    mode_t expected;  // with umask 022
+  };
+  const Case cases[] = {
+      {"set-user-ID program", 04755, false, 0644},
+      {"set-group-ID, sticky", 03640, false, 0640},
+      {"read-only", 0400, false, 0400},
+      {"executable", 0700, false, 0600},
+      {"link to a set-user-ID program", 04755, true, 0644},
+      {"link to a file anyone may write", 0666, true, 0644},
+      {"link to a private file", 0600, true, 0644},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    const fs::path file = dir.path() / "TABL2023.BL1", target = dir.path() / "outside.txt";
+    dir.write(c.link ? "outside.txt" : "TABL2023.BL1", "alt");
+    ::chmod((c.link ? target : file).c_str(), c.mode);
+    if (c.link) fs::create_symlink(target, file);
+    const mode_t old = ::umask(022);
+    writeFileWhole(file, "neu");
+    ::umask(old);
+    EXPECT_EQ(modeOf(file), c.expected) << std::oct << modeOf(file);
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(dir.read("TABL2023.BL1"), "neu");
+    if (c.link) {
+      EXPECT_EQ(dir.read("outside.txt"), "alt");
+      EXPECT_EQ(modeOf(target), c.mode);
+    }
+  }
+}
+
 TEST(WriteFileWhole, AFailedWriteLeavesNoTemporaryFile) {
   test::TempDir dir;
   fs::create_directory(dir.path() / "MSG.SCR");  // a folder cannot be replaced by a file

@@ -31,6 +31,29 @@ TEST(SeasonData, FindMatchDayLooksAtPairingsOnlyAndGivesZeroWhenAbsent) {
   EXPECT_EQ(s.findMatchDay(25, 1), 0);  // a number no slot holds
 }
 
+TEST(SeasonData, TheEntryStartsOnTheFirstMatchDayWithAPairingWithoutResult) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> played;  // (home, guest) with a result
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"nothing played", {}, 1},
+      {"match day 1 half played", {{1, 2}}, 1},
+      {"match day 1 played", {{1, 2}, {3, 4}}, 2},
+      {"a later match day played before an earlier one", {{1, 2}, {3, 4}, {1, 3}, {4, 2}}, 2},
+      {"all played: the last match day",
+       {{1, 2}, {3, 4}, {4, 1}, {2, 3}, {1, 3}, {4, 2}, {2, 1}, {4, 3}, {1, 4}, {3, 2}, {3, 1}, {2, 4}},
+       6},
+  };
+  for (const auto& c : cases) {
+    SeasonData s = fourTeams();
+    for (auto [h, g] : c.played) s.result(h, g) = "1:0";
+    EXPECT_EQ(firstMatchDayWithoutAllResults(s), c.expected) << c.what;
+  }
+  EXPECT_EQ(firstMatchDayWithoutAllResults(SeasonData{}), 0);
+}
+
 TEST(SeasonData, FindMatchDayTakesTheLowestMatchDay) {
   SeasonData s = fourTeams();
   s.fixture(5, 1) = 1;  // a faulty plan holding 1-2 again later

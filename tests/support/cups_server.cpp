@@ -231,14 +231,23 @@ bool PrivateCupsServer::waitForSocket(std::chrono::milliseconds timeout) {
 
 std::string PrivateCupsServer::printed() const { return readWhole(dir_ / "printed"); }
 
-bool PrivateCupsServer::waitForPrinted(const std::string& bytes, std::chrono::milliseconds timeout) const {
+bool PrivateCupsServer::waitForFile(const std::string& name, const std::string& bytes,
+                                    std::chrono::milliseconds timeout) const {
   const auto end = std::chrono::steady_clock::now() + timeout;
   for (;;) {
-    const std::string now = printed();
+    const std::string now = readWhole(dir_ / name);
     if (now == bytes) return true;
     if (now.size() > bytes.size() || std::chrono::steady_clock::now() >= end) return false;
     pause(20ms);
   }
+}
+
+bool PrivateCupsServer::waitForPrinted(const std::string& bytes, std::chrono::milliseconds timeout) const {
+  return waitForFile("printed", bytes, timeout);
+}
+
+bool PrivateCupsServer::waitForPdfQueuePrinted(const std::string& bytes, std::chrono::milliseconds timeout) const {
+  return waitForFile("printed-pdf", bytes, timeout);
 }
 
 int PrivateCupsServer::client(const char* program) const {

@@ -51,6 +51,9 @@ class PrivateCupsServer {
   // Waits until the PDF queue has delivered a whole PDF (or several); its bytes, or
   // empty after `timeout`.
   std::string waitForPdf(std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
+  // Waits until the PDF queue has delivered exactly `bytes` (a raw job goes past its
+  // driver); false after `timeout`.
+  bool waitForPdfQueuePrinted(const std::string& bytes, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
   // Freezes the server (SIGSTOP) and lets it go on (SIGCONT): a server that takes
   // connections but never answers.
@@ -65,6 +68,7 @@ class PrivateCupsServer {
   bool installBackend();
   void launch();
   bool waitForSocket(std::chrono::milliseconds timeout);
+  bool waitForFile(const std::string& name, const std::string& bytes, std::chrono::milliseconds timeout) const;
   int client(const char* program) const;
 
   std::string queue_;

@@ -1,0 +1,301 @@
+#include "entry/entry_screen.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "entry/entry_form.h"
+#include "framework/files.h"
+#include "framework/frame.h"
+#include "framework/input.h"
+#include "framework/menus.h"
+#include "framework/numeric_template.h"
+#include "framework/output_screen.h"
+#include "framework/screen.h"
+#include "framework/unsaved_entries.h"
+#include "platform/cp437.h"
+#include "platform/errors.h"
+#include "season/season_file.h"
+
+namespace tabulon {
+
+using cp437::operator""_cp;
+
+namespace {
+
+constexpr int kFirstLineRow = 8;
+constexpr int kLineColumn = 15;
+// The goal fields behind the two names, where R's match-day screen shows the result.
+constexpr int kHomeColumn = 61, kColonColumn = 63, kGuestColumn = 64;
+constexpr int kMarkerColumn = 12;
+constexpr int kBarRow = 25;
+
+// Row 25, R's command bar in its colours; a click on an item is its hotkey. The
+// hotkeys act in either case; the focus stays in the goal fields meanwhile.
+struct BarItem {
+  const char* text;
+  char hotkey;
+  int column;
+};
+constexpr std::array<BarItem, 4> kBar{{
+    {" Speichern ", 'S', 4},
+    {" Löschen ", 'L', 17},
+    {" Spieltag ", 'T', 28},
+    {" Menü ", 'M', 40},
+}};
+
+// A left click on a goal field; the target is in EntryScreen::clicked.
+const Key kFieldClick = extendedKey('\xF0');
+
+struct EntryScreen {
+  EntryModule& m;
+  EntryForm form;
+  int colourMode = 1;
+  std::optional<std::pair<int, GoalField>> clicked;
+
+  Context& ctx() const { return m.ctx; }
+  const SeasonData& season() const { return m.season; }
+  int pairings() const { return static_cast<int>(form.pairings.size()); }
+};
+
+std::uint8_t lineAttr(const EntryScreen& s, int i) { return makeAttr(0, s.colourMode == 2 && i % 2 == 1 ? 3 : 7); }
+
+void drawHeading(const EntryScreen& s) {
+  Console& con = s.ctx().console();
+  const std::uint8_t text = makeAttr(0, 7);
+  const int md = s.form.matchDay;
+  con.print(3, 29, "1. Fußball - Bundesliga"_cp, text);
+  con.print(4, 30, "  Saison " + s.season().seasonLabel, text);
+  con.fill(5, 28, 27, ' ', text);
+  con.print(5, 28, formatTemplate("##. Spieltag am & ", {double(md), s.season().matchDayDate(md)}), text);
+}
+
+void drawHints(const EntryScreen& s) {
+  Console& con = s.ctx().console();
+  const std::uint8_t text = makeAttr(0, 7);
+  const int row = kFirstLineRow + s.pairings() + 2;
+  con.print(row, 5, " Tore 0 bis 99   Enter, Tab, : nächstes Feld   \x18 \x19 Paarung   \x1b \x1a Feld"_cp, text);
+  con.print(row + 1, 5, " Rücktaste korrigiert   Esc zurück zur Spieltagsliste"_cp, text);
+}
+
+void drawBar(const EntryScreen& s) {
+  Context& ctx = s.ctx();
+  for (const BarItem& item : kBar) {
+    const std::string text = cp437::fromUtf8(item.text);
+    ctx.console().print(kBarRow, item.column, text, normalAttr(ctx));
+    const std::size_t at = text.find(item.hotkey) != std::string::npos
+                               ? text.find(item.hotkey)
+                               : text.find(static_cast<char>(std::tolower(static_cast<unsigned char>(item.hotkey))));
+    ctx.console().setCell(kBarRow, item.column + static_cast<int>(at),
+                          {static_cast<std::uint8_t>(text[at]), makeAttr(ctx.scheme.hotkeyFg, ctx.scheme.normalBg)});
+  }
+}
+
+// A pairing's line as R's match-day screen has it up to the result: blank, home " - "
+// guest, two blanks.
+std::string pairingText(const SeasonData& season, const EntryPairing& p) {
+  return " " + season.team(p.home).longName + " - " + season.team(p.guest).longName + "  ";
+}
+
+void drawPairing(const EntryScreen& s, int i) {
+  Context& ctx = s.ctx();
+  Console& con = ctx.console();
+  const SeasonData& season = s.season();
+  const EntryPairing& p = s.form.pairings[static_cast<std::size_t>(i)];
+  const int row = kFirstLineRow + i;
+  const std::uint8_t attr = lineAttr(s, i + 1);
+  const bool current = i == s.form.current;
+  con.fill(row, 11, 60, ' ', makeAttr(0, 7));
+  con.setCell(row, kMarkerColumn, {static_cast<std::uint8_t>(current ? '\x10' : ' '), makeAttr(0, 7)});
+  const std::string line = pairingText(season, p);
+  con.print(row, kLineColumn, line, attr);
+  if (season.favouriteIndex != 0) {
+    const TextColours fav = season.favouriteColour();
+    overprintName(ctx, row, kLineColumn, line, season.favouriteLongName, makeAttr(fav.foreground, fav.background),
+                  true);
+  }
+  const std::uint8_t goals = makeAttr(15, (attr >> 4) & 7);
+  const std::uint8_t field = makeAttr(15, 1), cursor = makeAttr(31, 1);
+  auto drawField = [&](int col, const std::string& digits, GoalField which) {
+    const bool focused = current && s.form.field == which;
+    // Just come into a field with digits: all of it highlighted, as a digit replaces it.
+    const bool typing = focused && !(s.form.fresh && !digits.empty());
+    con.print(row, col, goalFieldText(digits, which, typing), focused ? field : goals);
+    if (typing && digits.size() < kMaxGoalDigits) con.setCell(row, col + static_cast<int>(digits.size()), {'_', cursor});
+  };
+  drawField(kHomeColumn, p.homeGoals, GoalField::Home);
+  con.setCell(row, kColonColumn, {':', attr});
+  drawField(kGuestColumn, p.guestGoals, GoalField::Guest);
+  con.print(row, kGuestColumn + 2, "  ", attr);
+}
+
+void drawPairings(const EntryScreen& s) {
+  for (int i = 0; i < s.pairings(); ++i) drawPairing(s, i);
+}
+
+void drawScreen(const EntryScreen& s) {
+  drawOutputFrame(s.ctx());
+  plainBox(s.ctx(), 7, 10, kFirstLineRow + s.pairings(), 71);
+  drawHeading(s);
+  drawPairings(s);
+  drawHints(s);
+  drawBar(s);
+}
+
+// Row 25 items become their hotkeys, a goal field its own click.
+Key mapClick(EntryScreen& s) {
+  const int row = s.ctx().mouse.row, col = s.ctx().mouse.col;
+  if (row == kBarRow) {
+    for (const BarItem& item : kBar) {
+      const int width = static_cast<int>(cp437::fromUtf8(item.text).size());
+      if (col >= item.column && col < item.column + width) return Key(1, item.hotkey);
+    }
+    return {};
+  }
+  const int i = row - kFirstLineRow;
+  if (i < 0 || i >= s.pairings()) return {};
+  if (col == kHomeColumn || col == kHomeColumn + 1) s.clicked = {{i, GoalField::Home}};
+  else if (col == kGuestColumn || col == kGuestColumn + 1) s.clicked = {{i, GoalField::Guest}};
+  else return {};
+  return kFieldClick;
+}
+
+// A message box whose lines stand in a box as wide as the longest of them (line 1
+// sets the width).
+void tell(Context& ctx, std::array<std::string, 3> lines, bool alert) {
+  std::size_t width = 0;
+  for (const std::string& line : lines) width = std::max(width, line.size());
+  lines[0].resize(width, ' ');
+  MessageBoxRequest req;
+  req.lines = std::move(lines);
+  req.alert = alert;
+  messageBox(ctx, req);
+}
+
+std::string fileShown(const SeasonData& season) {
+  std::string name = season.seasonFileName;
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
+}
+
+// Writes the match day into the season file. False, with the screen and the typed
+// results as they were, when a pairing is half typed (the cursor goes to it), when
+// the file changed on disk since it was read, or when the write fails.
+bool save(EntryScreen& s) {
+  Context& ctx = s.ctx();
+  EntryForm& form = s.form;
+  if (const auto half = firstHalfTyped(form)) {
+    form.current = *half;
+    const EntryPairing& p = form.pairings[static_cast<std::size_t>(*half)];
+    form.field = p.homeGoals.empty() ? GoalField::Home : GoalField::Guest;
+    form.fresh = true;
+    drawPairings(s);
+    tell(ctx, {"Das Ergebnis ist unvollständig: bitte beide"_cp, "Tore eingeben oder die Paarung löschen (L)."_cp,
+               "Taste ..."},
+         true);
+    return false;
+  }
+  if (!hasChanges(form)) {
+    tell(ctx, {"Es wurde kein Ergebnis geändert."_cp, "Die Saisondatei bleibt, wie sie ist.", "Taste ..."}, false);
+    return false;
+  }
+  SeasonData updated = s.season();
+  applyForm(form, updated);
+  const std::string bytes = seasonFileText(updated);
+  const auto path = seasonFilePath(updated.seasonFileName, ctx.workDir);
+  if (!path) throw Error(errc::kFileNotFound, updated.seasonFileName);
+  try {
+    if (!replaceFileIfUnchanged(*path, s.m.asRead, bytes)) {
+      tell(ctx,
+           {"Die Saisondatei " + fileShown(updated) + " wurde seit dem Laden", "von einem anderen Programm geändert:"_cp,
+            "nicht gespeichert ! Taste ..."},
+           true);
+      return false;
+    }
+  } catch (const Error& e) {
+    // The old file is as it was: the results stay on the screen for another try. On a
+    // full disk the message may not have been able to keep the rows under it.
+    showErrorMessage(ctx, e.number());
+    drawScreen(s);
+    return false;
+  }
+  s.m.season = std::move(updated);
+  s.m.asRead = bytes;
+  tell(ctx,
+       {formatTemplate("Die Ergebnisse des ##. Spieltags sind", {double(form.matchDay)}),
+        "in DATEN/" + fileShown(s.season()) + " gespeichert.", "Taste ..."},
+       false);
+  return true;
+}
+
+// Leaving with results not saved asks the question of Ctrl+C: " Speichern ",
+// " Verwerfen " or " Zurück ". True when the screen may be left (saved or
+// discarded); `saved` tells which.
+bool mayLeave(EntryScreen& s, bool& saved) {
+  saved = false;
+  if (!hasChanges(s.form)) return true;
+  switch (askAboutUnsavedEntries(s.ctx())) {
+    case UnsavedChoice::Discard: return true;
+    case UnsavedChoice::Back: return false;
+    case UnsavedChoice::Save: break;
+  }
+  saved = save(s);
+  return saved;
+}
+
+}  // namespace
+
+int chooseEntryMatchDay(EntryModule& m, int preselected) {
+  std::vector<std::string> entries;
+  for (int md = 1; md <= m.season.matchDayCount(); ++md)
+    entries.push_back('\xFF' + formatTemplate("##. SpTg", {double(md)}) + '\xFF');
+  return chooseOutputEntry(
+      m.ctx, {" Bitte wählen Sie den", " Spieltag aus, dessen", " Ergebnisse eingegeben", " werden sollen."},
+      std::move(entries), std::clamp(preselected, 1, std::max(1, m.season.matchDayCount())));
+}
+
+EntryOutcome enterResults(EntryModule& m, int md) {
+  EntryScreen s{m, entryForm(m.season, md), configuredColourMode(m.ctx), std::nullopt};
+  Context& ctx = m.ctx;
+  // Ctrl+C with typed results asks as Esc does; saved, E ends.
+  UnsavedEntries unsaved(ctx, {.pending = [&s] { return hasChanges(s.form); },
+                               .save = [&s] {
+                                 if (!save(s)) throw SaveRefused{};
+                               }});
+  drawScreen(s);
+  auto afterSave = [&m] { return firstMatchDayWithoutAllResults(m.season); };
+  for (;;) {
+    drawPairings(s);
+    s.clicked.reset();
+    Key key = standardKeyRead(ctx, [&s](Context&) { return mapClick(s); });
+    if (key == kFieldClick) {
+      if (s.clicked) {
+        s.form.current = s.clicked->first;
+        s.form.field = s.clicked->second;
+        s.form.fresh = true;
+      }
+      continue;
+    }
+    const FormKey used = handleFormKey(s.form, key);
+    if (used == FormKey::Taken) continue;
+    if (used == FormKey::Refused) {
+      warningBeep(ctx);
+      continue;
+    }
+    const char letter = key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : 0;
+    bool saved = false;
+    if (letter == 'S') {
+      if (save(s)) return {EntryExit::Chooser, afterSave()};
+    } else if (letter == 'L') {
+      clearCurrentPairing(s.form);
+    } else if (letter == 'T' || key == keys::kEsc) {
+      if (mayLeave(s, saved)) return {EntryExit::Chooser, saved ? afterSave() : md};
+    } else if (letter == 'M') {
+      if (mayLeave(s, saved)) return {EntryExit::Menu, md};
+    } else {
+      warningBeep(ctx);
+    }
+  }
+}
+
+}  // namespace tabulon
