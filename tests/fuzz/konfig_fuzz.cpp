@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "launcher/config_file.h"
+#include "framework/config_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tabulon::HandoverBlock block;

@@ -1,4 +1,4 @@
-#include "launcher/config_file.h"
+#include "framework/config_file.h"
 
 #include <gtest/gtest.h>
 
