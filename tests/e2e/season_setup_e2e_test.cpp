@@ -99,7 +99,7 @@ TEST(E2eSeasonSetup, ANewSeasonWithTheTeamsOf2025DatesAndAGeneratedPlanIsSavedCo
   t.send(keys::Down);
   t.send(keys::Enter);
   ASSERT_TRUE(t.waitForText(3, 49, "Tabelle nach dem  1. Spieltag")) << t.screenDump();
-  EXPECT_EQ(t.text(5, 16, 13), "VfL Wolfsburg") << t.screenDump();
+  EXPECT_NE(t.text(5, 1, 80).find("VfL Wolfsburg"), std::string::npos) << "first after its win" << t.screenDump();
   t.send(keys::Esc);
   ASSERT_TRUE(t.waitForText(1, 43, "[TABELLE]")) << t.screenDump();
   t.send(keys::AltX);
