@@ -145,6 +145,8 @@ TEST(EntryProgram, LeavingWithTypedResultsAsksFirst) {
       {"Ctrl+C, Speichern: saved, then E ends", {k::kCtrlC, "s", "x"}, {"entry 2 2g", "leave", kSaved}, saved,
        "ended"},
       {"Ctrl+C, Verwerfen", {k::kCtrlC, "v"}, {"entry 2 2g", "leave"}, open, "ended"},
+      {"Ctrl+C at the message of a save: nothing left to ask", {"s", k::kCtrlC}, {"entry 2 2g", kSaved}, saved,
+       "ended"},
   };
   for (const auto& c : cases) {
     EFixture f;
