@@ -290,3 +290,42 @@ TEST(ConfigProgram, APrinterNoListOffersStaysAChoice) {
 
 }  // namespace
 }  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST(ConfigProgram, TestdruckPrintsOnePageToThePrinterOnTheScreen) {
+  test::KFixture f;
+  f.usePrinter();  // the block's printer: LPT1, its control file DRUCKER.STR
+  f.mem.keys({"d", keys::kSpace, keys::kSpace, "t", "n", "k"});  // LPT2, not yet saved
+  EXPECT_FALSE(f.run());
+  ASSERT_EQ(f.mem.printer.jobs.size(), 1u);
+  const auto& job = f.mem.printer.jobs[0];
+  EXPECT_EQ(job.device, "LPT2");
+  EXPECT_EQ(job.title, "TABULON Testdruck");
+  // Another printer than the configured one gets the start sequence.
+  const std::string start = test::ModuleFixture::printerSequence(1) + test::ModuleFixture::printerSequence(21) +
+                            test::ModuleFixture::printerSequence(19) + "\r\n";
+  ASSERT_EQ(job.bytes.substr(0, start.size()), start);
+  EXPECT_NE(job.bytes.find("    TABULON 2.5 - Testdruck\r\n"), std::string::npos);
+  EXPECT_NE(job.bytes.find("    Drucker:     LPT2\r\n"), std::string::npos);
+  EXPECT_NE(job.bytes.find("    Datum:       15.03.1996\r\n"), std::string::npos);
+  // The configured printer is still LPT1, and it gets its start sequence again.
+  EXPECT_EQ(f.ctx.block.configTexts[2], "LPT1");
+  EXPECT_EQ(f.ctx.block.printerInitialised, 0);
+  EXPECT_EQ(f.dir.read("KONFIG.DAT"), test::kDemoConfig);
+}
+
+TEST(ConfigProgram, TestdruckWithoutAControlFileSaysSoAndKStays) {
+  test::KFixture f;
+  f.mem.keys({"t", keys::kEnter});
+  std::vector<std::string> row25;
+  f.record(row25, [&f] { return test::trimmed(f.row(25, 12, 72)); });
+  EXPECT_FALSE(f.run());
+  EXPECT_EQ(row25.at(1), " DRUCKER-DATEI [DRUCKER.STR] NICHT GEFUNDEN ! Taste ...");
+  EXPECT_EQ(f.value(5), "an");  // K's screen again
+  EXPECT_TRUE(f.mem.printer.jobs.empty());
+}
+
+}  // namespace
+}  // namespace tabulon
