@@ -74,7 +74,12 @@ class TeamsScreen final : public FieldScreen {
     switch (partOf(i)) {
       case 0: return teamLabel(team);
       case 1: return team.longName;
-      default: return teamExtra(team);
+      default: {
+        // The favourite's character 6 is its colour code, which " Favorit " sets.
+        std::string extra = teamExtra(team);
+        if (teamOf(i) == m_.season.favouriteIndex) extra[0] = ' ';
+        return extra;
+      }
     }
   }
 
