@@ -12,6 +12,7 @@
 #include "framework/numeric_template.h"
 #include "framework/output_screen.h"
 #include "framework/screen.h"
+#include "framework/unsaved_entries.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
 #include "season/season_file.h"
@@ -42,13 +43,6 @@ constexpr std::array<BarItem, 4> kBar{{
     {" Spieltag ", 'T', 28},
     {" Menü ", 'M', 40},
 }};
-
-constexpr std::array<MenuItem, 3> kLeaveChoice{{
-    {" Speichern ", 'S', ""},
-    {" Verwerfen ", 'V', ""},
-    {" Zurück    ", 'Z', ""},
-}};
-enum LeaveItem { kLeaveSave = 1, kLeaveDiscard, kLeaveBack };
 
 // A left click on a goal field; the target is in EntryScreen::clicked.
 const Key kFieldClick = extendedKey('\xF0');
@@ -227,6 +221,12 @@ bool save(EntryScreen& s) {
   }
   s.m.season = std::move(updated);
   s.m.asRead = bytes;
+  // Nothing is unsaved any more, also for a Ctrl+C while the message stands.
+  const int current = form.current;
+  const GoalField field = form.field;
+  form = entryForm(s.season(), form.matchDay);
+  form.current = current;
+  form.field = field;
   tell(ctx,
        {formatTemplate("Die Ergebnisse des ##. Spieltags sind", {double(form.matchDay)}),
         "in DATEN/" + fileShown(s.season()) + " gespeichert.", "Taste ..."},
@@ -234,14 +234,17 @@ bool save(EntryScreen& s) {
   return true;
 }
 
-// Leaving with results not saved: " Speichern ", " Verwerfen " or " Zurück ". True
-// when the screen may be left (saved or discarded); `saved` tells which.
+// Leaving with results not saved asks the question of Ctrl+C: " Speichern ",
+// " Verwerfen " or " Zurück ". True when the screen may be left (saved or
+// discarded); `saved` tells which.
 bool mayLeave(EntryScreen& s, bool& saved) {
   saved = false;
   if (!hasChanges(s.form)) return true;
-  const int choice = popupChoice(s.ctx(), kLeaveChoice, 10, 35, kLeaveSave);
-  if (choice == kLeaveDiscard) return true;
-  if (choice != kLeaveSave) return false;
+  switch (askAboutUnsavedEntries(s.ctx())) {
+    case UnsavedChoice::Discard: return true;
+    case UnsavedChoice::Back: return false;
+    case UnsavedChoice::Save: break;
+  }
   saved = save(s);
   return saved;
 }
@@ -260,6 +263,11 @@ int chooseEntryMatchDay(EntryModule& m, int preselected) {
 EntryOutcome enterResults(EntryModule& m, int md) {
   EntryScreen s{m, entryForm(m.season, md), configuredColourMode(m.ctx), std::nullopt};
   Context& ctx = m.ctx;
+  // Ctrl+C with typed results asks as Esc does; saved, E ends.
+  UnsavedEntries unsaved(ctx, {.pending = [&s] { return hasChanges(s.form); },
+                               .save = [&s] {
+                                 if (!save(s)) throw SaveRefused{};
+                               }});
   drawScreen(s);
   auto afterSave = [&m] { return firstMatchDayWithoutAllResults(m.season); };
   for (;;) {

@@ -17,8 +17,8 @@ struct EntryOutcome {
 };
 
 // The entry screen of match day `md` until the user leaves it. Leaving with unsaved
-// results (Esc, " Spieltag ", " Menü ") first asks " Speichern " / " Verwerfen " /
-// " Zurück ". After a save the chooser follows on the first match day that still
+// results (Esc, " Spieltag ", " Menü ", Ctrl+C) first asks " Speichern " /
+// " Verwerfen " / " Zurück ". After a save the chooser follows on the first match day that still
 // lacks a result.
 // Pre: the season is loaded and complete; m.asRead holds its file's bytes.
 EntryOutcome enterResults(EntryModule& m, int md);

@@ -78,6 +78,8 @@ bool UnsavedEntries::mayEnd() {
   } catch (const Error& e) {
     showErrorMessage(ctx_, e.number());
     return false;
+  } catch (const SaveRefused&) {
+    return false;
   }
   return true;
 }

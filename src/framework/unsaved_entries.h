@@ -13,7 +13,8 @@
 // askAboutUnsavedEntries over the screen:
 //   " Speichern "  save() runs, then the program ends. A save that fails with an
 //                  Error shows its numbered message and goes back to the screen,
-//                  with the entries as they were: nothing is lost.
+//                  with the entries as they were: nothing is lost. So does a
+//                  save that throws SaveRefused, without a message of its own.
 //   " Verwerfen "  the program ends without saving.
 //   " Zurück "     (also Esc) back to the screen exactly as it was; the interrupted
 //                  key loop gets "hilfe", as after the help viewer, and goes on.
@@ -33,6 +34,10 @@ namespace tabulon {
 
 enum class UnsavedChoice { Save, Discard, Back };
 
+// Thrown by a save() that refused and has told the user why itself (a half-typed
+// entry, a file another program changed): back to the screen, with no message more.
+struct SaveRefused {};
+
 // The question " Die Eingaben sind nicht gespeichert. " with " Speichern ",
 // " Verwerfen " and " Zurück " in a window over the screen (hotkeys S, V, Z; cursor
 // keys and Enter; clicks; Esc is Zurück). Afterwards the screen, the cursor, the
@@ -43,7 +48,7 @@ class UnsavedEntries {
  public:
   struct Hooks {
     std::function<bool()> pending;  // whether there are unsaved entries now
-    std::function<void()> save;     // saves them; an Error says why it could not
+    std::function<void()> save;     // saves them; an Error or SaveRefused says it could not
   };
 
   UnsavedEntries(Context& ctx, Hooks hooks);

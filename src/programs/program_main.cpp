@@ -39,9 +39,15 @@ int programMain(int argc, char** argv, const char* name, const char* purpose, co
   }
   // Before the terminal is touched: a second system in the same working directory would
   // spoil the first one's files.
-  if (lockWorkingDirectory(startsTheSystem) == LockResult::InUse) {
+  const LockResult lock = lockWorkingDirectory(startsTheSystem);
+  if (lock == LockResult::InUse) {
     std::cerr << name << ": in diesem Verzeichnis l\xc3\xa4uft TABULON schon (" << kLockFile
               << " ist gesperrt); ein zweites Mal kann es hier nicht laufen\n";
+    return 1;
+  }
+  if (lock == LockResult::NotAFile) {
+    std::cerr << name << ": " << kLockFile << " ist keine gew\xc3\xb6hnliche Datei (ein Link, ein Ordner oder"
+              << " eine FIFO); bitte entfernen, TABULON legt die Datei dann neu an\n";
     return 1;
   }
   std::setlocale(LC_CTYPE, "");

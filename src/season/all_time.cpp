@@ -7,17 +7,18 @@
 
 namespace tabulon {
 
-void AllTimeTable::add(const SeasonData& season, int year) {
+void AllTimeTable::add(const SeasonData& season, int year, const std::vector<PointDeduction>& deductions) {
   const int upTo = lastPlayedMatchDay(season);
   const std::string label = std::to_string(year) + "/" + std::to_string(year + 1);
-  for (const TableRow& r : leagueTable(season, TableView::Whole, upTo)) {
+  for (const TableRow& r : leagueTable(season, TableView::Whole, upTo, deductions)) {
     ClubSeason cs;
     cs.year = year;
     cs.label = label;
     cs.place = r.rank;
     cs.wins = r.wins, cs.draws = r.draws, cs.losses = r.losses;
     cs.goalsFor = r.goalsFor, cs.goalsAgainst = r.goalsAgainst;
-    cs.threePoints = 3 * r.wins + r.draws;
+    cs.deducted = r.deducted;
+    cs.threePoints = 3 * r.wins + r.draws - r.deducted;
     cs.ownPoints = r.plusPoints;
     const std::string key = keys_.key(season.team(r.team).longName);
     AllTimeClub& club = clubs_[key];

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "season/club_table.h"
+#include "season/point_deductions.h"
 #include "season/season_data.h"
 
 namespace tabulon {
@@ -23,8 +24,9 @@ struct ClubSeason {
   int place = 0;         // final rank, under the season's own rule
   int wins = 0, draws = 0, losses = 0;
   int goalsFor = 0, goalsAgainst = 0;
-  int threePoints = 0;   // 3 a win, 1 a draw
-  int ownPoints = 0;     // the season's rule: its plus points
+  int deducted = 0;      // points the season's deductions took
+  int threePoints = 0;   // 3 a win, 1 a draw, less the deductions
+  int ownPoints = 0;     // the season's rule: its plus points, less the deductions
   int matches() const { return wins + draws + losses; }
   int points(AllTimePoints p) const { return p == AllTimePoints::ThreePoint ? threePoints : ownPoints; }
 };
@@ -50,10 +52,10 @@ class AllTimeTable {
  public:
   explicit AllTimeTable(const ClubTable& clubs = builtInClubTable()) : keys_(clubs) {}
 
-  // Adds the season's final table (the table rule, after its last match day with a
-  // result). `year` is its starting year. A season without any result still counts:
-  // every club gets the season with no matches.
-  void add(const SeasonData& season, int year);
+  // Adds the season's final table (the table rule with the season's deductions, after
+  // its last match day with a result). `year` is its starting year. A season without
+  // any result still counts: every club gets the season with no matches.
+  void add(const SeasonData& season, int year, const std::vector<PointDeduction>& deductions = {});
 
   int seasonCount() const { return seasonCount_; }
   int firstYear() const { return firstYear_; }

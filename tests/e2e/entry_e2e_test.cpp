@@ -128,8 +128,8 @@ TEST(E2eEntry, EscWithTypedResultsVerwerfenKeepsTheFileAndSpeichernSavesIt) {
   typeMatchDay26(t);
   if (HasFatalFailure()) return;
   t.send(keys::Esc);
-  ASSERT_TRUE(t.waitForText(12, 35, " Verwerfen ")) << t.screenDump();
-  EXPECT_EQ(t.text(11, 35, 11) + "|" + t.text(13, 35, 11), " Speichern | Zurück    ");
+  ASSERT_TRUE(t.waitForText(11, 22, "Die Eingaben sind nicht gespeichert.")) << t.screenDump();
+  EXPECT_EQ(t.text(13, 24, 30), " Speichern  Verwerfen [Zurück]");
   t.send("v");
   ASSERT_TRUE(t.waitForText(5, 8, " Bitte wählen Sie den")) << t.screenDump();
   EXPECT_EQ(slurp(seasonFile(dir)), before);
@@ -137,7 +137,7 @@ TEST(E2eEntry, EscWithTypedResultsVerwerfenKeepsTheFileAndSpeichernSavesIt) {
   typeMatchDay26(t);
   if (HasFatalFailure()) return;
   t.send(keys::Esc);
-  ASSERT_TRUE(t.waitForText(12, 35, " Verwerfen ")) << t.screenDump();
+  ASSERT_TRUE(t.waitForText(11, 22, "Die Eingaben sind nicht gespeichert.")) << t.screenDump();
   saveAndAcknowledge(t);
   if (HasFatalFailure()) return;
   EXPECT_EQ(slurp(seasonFile(dir)), withMatchDay26(before, "2:1"));
@@ -171,7 +171,7 @@ TEST(E2eEntry, AFileReplacedBehindEsBackIsKeptAndCanBeLoadedAgain) {
   EXPECT_EQ(slurp(seasonFile(dir)), theirs);
 
   t.send(keys::Esc);
-  ASSERT_TRUE(t.waitForText(12, 35, " Verwerfen ")) << t.screenDump();
+  ASSERT_TRUE(t.waitForText(11, 22, "Die Eingaben sind nicht gespeichert.")) << t.screenDump();
   t.send("v");
   ASSERT_TRUE(t.waitForText(5, 8, " Bitte wählen Sie den")) << t.screenDump();
   t.send(keys::Esc);

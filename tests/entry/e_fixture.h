@@ -30,10 +30,17 @@ struct EFixture : ModuleFixture {
   std::filesystem::path file(const std::string& name = "LIGA1995.BL1") const { return dir.path() / "DATEN" / name; }
   std::string bytes(const std::string& name = "LIGA1995.BL1") const { return dir.read("DATEN/" + name); }
 
-  // Runs E. The switch it ends with, or nullopt when it waited for more input.
+  // Runs E. The switch it ends with, or nullopt when it waited for more input or
+  // Ctrl+C ended it (then `interrupted` is set).
   std::optional<SwitchRequested> run() {
-    return runUntilSwitchOrWait("E", [this] { runEntryModule(entry); });
+    try {
+      return runUntilSwitchOrWait("E", [this] { runEntryModule(entry); });
+    } catch (const UserInterrupt&) {
+      interrupted = true;
+      return std::nullopt;
+    }
   }
+  bool interrupted = false;
 
   bool entryShown() const { return row(5, 30, 42) == ". Spieltag am"; }
   // The pairing (1..) and field ("h" or "g") with the cursor: the field in white on blue.
@@ -51,11 +58,12 @@ struct EFixture : ModuleFixture {
   // The goal fields of pairing i as shown, e.g. " 2:1 ".
   std::string goals(int i) const { return row(7 + i, 61, 65); }
 
-  // What the user waits at: "box <its lines>", "leave" (the Esc pop-up), "entry <match
+  // What the user waits at: "box <its lines>", "leave" (the question before typed
+// results would be dropped), "entry <match
   // day> <cursor>", "days <entry>" (the match-day chooser) or "list <entry>".
   std::string seen() const {
     if (std::string box = boxSeen(); !box.empty()) return box;
-    if (row(11, 35, 45) == " Speichern " && row(12, 35, 45) == " Verwerfen ") return "leave";
+    if (row(11, 22, 57) == "Die Eingaben sind nicht gespeichert.") return "leave";
     if (entryShown()) return "entry " + std::to_string(leadingNumber(row(5, 28, 29))) + " " + cursor();
     if (row(5, 8, 28) == " Bitte wählen Sie den") return "days " + std::to_string(chooserEntry(11));
     return "list " + std::to_string(highlighted());

@@ -141,6 +141,12 @@ TEST(EntryProgram, LeavingWithTypedResultsAsksFirst) {
       {"Spieltag, Verwerfen", {"t", "v"}, {"entry 2 2g", "leave", "days 2"}, open, {}},
       {"Menü, Verwerfen", {"m", "v"}, {"entry 2 2g", "leave"}, open, "TABULON"},
       {"Menü, Speichern", {"M", "S", "x"}, {"entry 2 2g", "leave", kSaved}, saved, "TABULON"},
+      {"Ctrl+C, Zurück", {k::kCtrlC, "z"}, {"entry 2 2g", "leave", "entry 2 2g"}, open, {}},
+      {"Ctrl+C, Speichern: saved, then E ends", {k::kCtrlC, "s", "x"}, {"entry 2 2g", "leave", kSaved}, saved,
+       "ended"},
+      {"Ctrl+C, Verwerfen", {k::kCtrlC, "v"}, {"entry 2 2g", "leave"}, open, "ended"},
+      {"Ctrl+C at the message of a save: nothing left to ask", {"s", k::kCtrlC}, {"entry 2 2g", kSaved}, saved,
+       "ended"},
   };
   for (const auto& c : cases) {
     EFixture f;
@@ -153,7 +159,9 @@ TEST(EntryProgram, LeavingWithTypedResultsAsksFirst) {
     seen.erase(seen.begin(), seen.end() - static_cast<std::ptrdiff_t>(std::min(seen.size(), c.seenFromTyping.size())));
     EXPECT_EQ(seen, c.seenFromTyping) << c.what;
     EXPECT_EQ(f.bytes(), c.file) << c.what;
-    EXPECT_EQ(ended ? std::optional(ended->program) : std::nullopt, c.switchedTo) << c.what;
+    EXPECT_EQ(f.interrupted ? std::optional<std::string>("ended") : ended ? std::optional(ended->program) : std::nullopt,
+              c.switchedTo)
+        << c.what;
   }
 }
 
@@ -280,6 +288,14 @@ TEST(EntryProgram, EscInTheChooserEndsTheAutomaticLoadSoThatTheListStays) {
   EXPECT_EQ(f.trace(&ended), (std::vector<std::string>{"days 2", "list 1"}));
   ASSERT_TRUE(ended);
   EXPECT_EQ(ended->program, "TABULON");
+}
+
+TEST(EntryProgram, BackFromTheChooserTheListStandsOnTheSeasonJustWorkedOn) {
+  EFixture f;
+  f.season("LIGA1994.BL1", test::firstPlayed());
+  f.season("LIGA1995.BL1", test::firstPlayed());
+  f.mem.keys({k::kUp, k::kEnter, k::kEsc});
+  EXPECT_EQ(f.trace(), (std::vector<std::string>{"list 2", "list 1", "days 2", "list 1"}));
 }
 
 TEST(EntryProgram, ClicksOnTheBarAndOnAGoalField) {

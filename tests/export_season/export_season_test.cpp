@@ -127,6 +127,13 @@ TEST(ExportSeason, CommandLineAndRefusals) {
     EXPECT_EQ(out.str(), "");
   }
   std::ostringstream out, err;
+  // A plain name the current directory lacks comes from the working directory's DATEN.
+  const SeasonFolder daten = [] { return std::optional<fs::path>(TABULON_SHIPPED_SEASONS); };
+  EXPECT_EQ(runExportSeason({"LIGA2023.BL1", "-f", "csv"}, out, err, daten), 0) << err.str();
+  EXPECT_EQ(out.str().substr(0, 9), "Spieltag,");
+  EXPECT_EQ(runExportSeason({"LIGA2099.BL1", "-f", "csv"}, out, err, daten), 1);
+  EXPECT_NE(err.str().find("LIGA2099.BL1: nicht lesbar: nicht gefunden"), std::string::npos) << err.str();
+  out.str("");
   EXPECT_EQ(runExportSeason({"--help"}, out, err), 0);
   EXPECT_EQ(out.str().rfind("Aufruf: tabulon-export SAISONDATEI --format csv|json|txt [--output DATEI]\n", 0), 0u);
   // A replaced export keeps its mode.

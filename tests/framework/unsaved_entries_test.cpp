@@ -103,6 +103,11 @@ TEST(CtrlC, ASaveThatFailsSaysWhyAndGoesBackWithNothingLost) {
   EXPECT_EQ(afterCtrlC(f, {"s", " "}), "x");
   EXPECT_NE(message.find("FEHLER NR.  61"), std::string::npos) << message;
   EXPECT_EQ(f.mem.console.cells(), before);
+  // A save that refused and said why itself: back, without a message more.
+  Fixture g;
+  UnsavedEntries refused(g.ctx, {.pending = [] { return true; }, .save = [] { throw SaveRefused{}; }});
+  EXPECT_EQ(afterCtrlC(g, {"s"}), "x");
+  EXPECT_EQ(g.mem.beeps(), 0);
 }
 
 TEST(CtrlC, GuardsNestAndTheOneBeforeAsksAgainWhenTheInnerGoes) {

@@ -157,10 +157,9 @@ TEST_F(ImportRules, WithoutCurrentDirectoryOnlyAbsolutePathsWork) {
 
   EXPECT_EQ(relativeInput, 1);
   EXPECT_EQ(relativeInputErr,
-            "import_season: season4.json: season4.json: relativer Pfad, aber das aktuelle Verzeichnis gibt es nicht "
-            "mehr\n");
+            "import_season: season4.json: relativer Pfad, aber das aktuelle Verzeichnis gibt es nicht mehr\n");
   EXPECT_EQ(relativeOutput, 1);
-  EXPECT_NE(relativeOutputErr.find("DATEN: relativer Pfad"), std::string::npos) << relativeOutputErr;
+  EXPECT_NE(relativeOutputErr.find(": --output DATEN: relativer Pfad"), std::string::npos) << relativeOutputErr;
   EXPECT_EQ(absolute, 0) << err_.str();
   EXPECT_TRUE(fs::exists(daten() / "LIGA2024.BL1"));
 }

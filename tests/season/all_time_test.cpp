@@ -68,6 +68,18 @@ TEST(AllTimeTable, SumsTheSeasonsOfAClubUnderEitherPointsConvention) {
             "2002/2003 3 1");  // level with Team 2, who scored away in the 1:1
   // Ranks follow points, then difference, then goals; clubs level on all share one.
   for (std::size_t i = 1; i < three.size(); ++i) EXPECT_GE(three[i - 1].points, three[i].points);
+
+  // 6 points off Team 1 from match day 2 of the first season: off both sums, and with
+  // none left there it falls behind Teams 3 and 4 (1 point each) to 3rd.
+  AllTimeTable deducted(clubs);
+  deducted.add(seasonModel(first, "LIGA2001.BL1"), 2001, {{1, 6, 2, "Lizenz"}});
+  deducted.add(seasonModel(second, "LIGA2002.BL1"), 2002);
+  const auto deductedRows = deducted.rows(AllTimePoints::ThreePoint);
+  const AllTimeRow& less = rowOf(deductedRows, "Team 1");
+  EXPECT_EQ(less.points, 7 - 6);
+  EXPECT_EQ(rowOf(deducted.rows(AllTimePoints::OwnRule), "Team 1").points, 7 - 6);
+  const ClubSeason firstSeason = seasonsByYear(*less.club).front();
+  EXPECT_EQ(std::vector<int>({firstSeason.deducted, firstSeason.threePoints, firstSeason.place}), std::vector<int>({6, 0, 3}));
 }
 
 // The sixteen shipped seasons 2010-11 to 2025-26: every club's figures are the sums of

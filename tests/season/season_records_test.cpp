@@ -180,7 +180,9 @@ TEST(PositionCurve, Leverkusen2023FromItsResults) {
       if (key[t] > key[b04]) ++better;
       if (key[t] == key[b04]) ++level;
     }
-    if (level == 0) EXPECT_EQ(places[static_cast<std::size_t>(md - 1)][static_cast<std::size_t>(b04)], better + 1) << md;
+    if (level == 0) {
+      EXPECT_EQ(places[static_cast<std::size_t>(md - 1)][static_cast<std::size_t>(b04)], better + 1) << md;
+    }
     curve.push_back(places[static_cast<std::size_t>(md - 1)][static_cast<std::size_t>(b04)]);
   }
   EXPECT_EQ(curve.back(), 1);

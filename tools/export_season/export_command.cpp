@@ -26,7 +26,10 @@ const char* const kName = "tabulon-export";
 const char* const kUsage =
     "Aufruf: tabulon-export SAISONDATEI --format csv|json|txt [--output DATEI]\n"
     "\n"
-    "Gibt eine Saisondatei (LIGA????.???) f\xc3\xbcr andere Programme aus, in UTF-8:\n"
+    "Gibt eine Saisondatei (LIGA????.???) f\xc3\xbcr andere Programme aus, in UTF-8. Eine\n"
+    "SAISONDATEI ohne Verzeichnis, die hier nicht liegt, kommt aus DATEN/ des\n"
+    "Arbeitsverzeichnisses ($TABULON_DIR, sonst $XDG_DATA_HOME/tabulon, sonst\n"
+    "~/.local/share/tabulon).\n"
     "  csv   eine Zeile je Spiel: Spieltag, Datum (JJJJ-MM-TT), Heim, Gast, Tore Heim,\n"
     "        Tore Gast (leer, wo noch kein Ergebnis steht); mit Kopfzeile, Felder nach\n"
     "        RFC 4180\n"
@@ -61,7 +64,8 @@ struct Refusal {
 
 }  // namespace
 
-int runExportSeason(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runExportSeason(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    const SeasonFolder& seasonFolder) {
   std::string input, output, format;
   auto usageError = [&](const std::string& why) {
     err << kName << ": " << why << "\n(" << kName << " --help beschreibt die Optionen)\n";
@@ -103,34 +107,40 @@ int runExportSeason(const std::vector<std::string>& args, std::ostream& out, std
   std::error_code ec;
   fs::path cwd = fs::current_path(ec);
   if (ec) cwd.clear();
-  auto absolute = [&cwd](const fs::path& p) {
+  // `what` names the path in the message where it is not the input's ("--output").
+  auto absolute = [&cwd](const fs::path& p, const std::string& what = {}) {
     if (p.is_absolute()) return p;
     if (cwd.empty()) {
-      throw Refusal{shown(p.string()) + ": relativer Pfad, aber das aktuelle Verzeichnis gibt es nicht mehr"};
+      throw Refusal{(what.empty() ? "" : what + " " + shown(p.string()) + ": ") +
+                "relativer Pfad, aber das aktuelle Verzeichnis gibt es nicht mehr"};
     }
     return cwd / p;
   };
   try {
+    fs::path season = fs::path(input);
+    if (input.find('/') == std::string::npos && seasonFolder && !fs::exists(fs::symlink_status(absolute(season), ec))) {
+      if (const auto folder = seasonFolder()) season = *folder / input;
+    }
     std::string bytes;
     try {
-      bytes = readFileWhole(absolute(input), kMaxSeasonFileBytes, Oversize::TakePrefix);
+      bytes = readFileWhole(absolute(season), kMaxSeasonFileBytes, Oversize::TakePrefix);
     } catch (const Error& e) {
       throw Refusal{"nicht lesbar: " + fileProblem(e)};
     }
-    SeasonData season;
-    if (!readSeason(bytes, season)) throw Refusal{"keine lesbare Saisondatei"};
-    if (const auto why = incompleteness(season)) throw Refusal{"unvollst\xc3\xa4ndig: " + *why};
-    const SeasonOrigin origin = seasonOrigin(fs::path(input).filename().string(), season);
-    const std::string text = format == "csv"    ? seasonCsv(season)
-                             : format == "json" ? seasonJson(season, origin)
-                                                : seasonText(season, origin);
+    SeasonData data;
+    if (!readSeason(bytes, data)) throw Refusal{"keine lesbare Saisondatei"};
+    if (const auto why = incompleteness(data)) throw Refusal{"unvollst\xc3\xa4ndig: " + *why};
+    const SeasonOrigin origin = seasonOrigin(fs::path(input).filename().string(), data);
+    const std::string text = format == "csv"    ? seasonCsv(data)
+                             : format == "json" ? seasonJson(data, origin)
+                                                : seasonText(data, origin);
     if (output.empty() || output == "-") {
       out << text;
       out.flush();
       if (!out) throw Refusal{"die Standardausgabe nimmt nichts an"};
       return 0;
     }
-    const fs::path target = absolute(output);
+    const fs::path target = absolute(output, "--output");
     try {
       writeFileWhole(target, text);
     } catch (const Error& e) {

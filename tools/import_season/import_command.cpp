@@ -199,10 +199,12 @@ int runImportSeason(const std::vector<std::string>& args, std::ostream& out, std
   if (ec) cwd.clear();  // deleted: relative paths have nothing to be taken from
   // Relative paths are resolved here once, so that no path is taken from somewhere
   // else when the current directory is gone.
-  auto absolute = [&cwd](const fs::path& p) {
+  // `what` names the path in the message where it is not the input's ("--output").
+  auto absolute = [&cwd](const fs::path& p, const std::string& what = {}) {
     if (p.is_absolute()) return p;
     if (cwd.empty()) {
-      throw ImportError(shown(p.string()) + ": relativer Pfad, aber das aktuelle Verzeichnis gibt es nicht mehr");
+      throw ImportError((what.empty() ? "" : what + " " + shown(p.string()) + ": ") +
+                "relativer Pfad, aber das aktuelle Verzeichnis gibt es nicht mehr");
     }
     return cwd / p;
   };
@@ -220,11 +222,13 @@ int runImportSeason(const std::vector<std::string>& args, std::ostream& out, std
 
     fs::path target;
     if (!output.empty()) {
-      target = absolute(output);
+      target = absolute(output, "--output");
     } else if (command.defaultDirectory) {
       target = command.defaultDirectory();
+    } else if (cwd.empty()) {
+      throw ImportError("ohne --output kommt die Saison ins aktuelle Verzeichnis, und das gibt es nicht mehr");
     } else {
-      target = absolute(".");
+      target = cwd;
     }
     if (output.empty() || fs::is_directory(target, ec)) {
       if (extension.empty()) {
