@@ -86,13 +86,18 @@ void prepareWorkingDirectory(const fs::path& dir, const fs::path& templates, con
     }
   }
   if (ec) fail(templates, ec.message());
-  const std::string help = readTemplate(helpFile);
-  std::string present;
-  try {
-    present = readFileWhole(dir / helpFile.filename());
-  } catch (const Error&) {
+  // The manual lies beside the help file and is the program's as well; an
+  // installation without it has none to give.
+  for (const fs::path& own : {helpFile, helpFile.parent_path() / "HANDBUCH.DOK"}) {
+    if (own != helpFile && !fs::exists(own, ec)) continue;
+    const std::string wanted = readTemplate(own);
+    std::string present;
+    try {
+      present = readFileWhole(dir / own.filename());
+    } catch (const Error&) {
+    }
+    if (present != wanted) putFile(dir / own.filename(), wanted, true);
   }
-  if (present != help) putFile(dir / helpFile.filename(), help, true);
 }
 
 }  // namespace tabulon

@@ -221,6 +221,12 @@ bool save(EntryScreen& s) {
   }
   s.m.season = std::move(updated);
   s.m.asRead = bytes;
+  // Nothing is unsaved any more, also for a Ctrl+C while the message stands.
+  const int current = form.current;
+  const GoalField field = form.field;
+  form = entryForm(s.season(), form.matchDay);
+  form.current = current;
+  form.field = field;
   tell(ctx,
        {formatTemplate("Die Ergebnisse des ##. Spieltags sind", {double(form.matchDay)}),
         "in DATEN/" + fileShown(s.season()) + " gespeichert.", "Taste ..."},

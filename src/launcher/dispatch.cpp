@@ -24,7 +24,7 @@ const DispatchEntry& dispatchEntry(Function f) {
       {" KONFIGURIEREN ", false, 45, "K"},
       {" PUNKTABZUG ", true, 51, "IP"},
       {" SAISON-INFO-DATEI ", true, 52, "IP"},
-      {nullptr, false, 53, "HB"},
+      {nullptr, false, kManualModuleCode, "HB"},
       {" CHAMPIONS LEAGUE ", true, 54, "CL"},
       {" TOTO - SPIEL ", true, 55, "TOTO"},
       {nullptr, false, std::nullopt, "WM"},

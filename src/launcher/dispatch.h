@@ -21,6 +21,10 @@ struct DispatchEntry {
 
 const DispatchEntry& dispatchEntry(Function f);
 
+// The manual HB: EXTRA's item 3, code 53.
+inline constexpr int kManualExtraItem = 3;
+inline constexpr std::int16_t kManualModuleCode = 53;
+
 // 66 blanks from column 15 of row 1 in the normal colours, then the title at column 19.
 void writeModuleTitle(Context& ctx, const std::string& title);
 

@@ -1,5 +1,7 @@
 #include "launcher/launcher.h"
 
+#include <utility>
+
 #include "framework/context.h"
 #include "framework/frame.h"
 #include "framework/screen.h"
@@ -19,11 +21,14 @@ ProgramOutcome runLauncher(Platform& platform, HandoverBlock block, const std::f
     ctx.console().clear(makeAttr(attr % 16, attr / 16));
     return {1, std::string(kConfigFile) + ": " + fault.what};
   }
+  // Back from the manual, which EXTRA started with its pop-up left on the screen: the
+  // pop-up is there again, on Handbuch. Only once: after an error the menu starts plain.
+  int extraItem = ctx.block.entryCount != 0 && ctx.block.moduleCode == kManualModuleCode ? kManualExtraItem : 0;
   for (;;) {
     try {
       menuStart(ctx);
       menuRedraw(ctx);
-      menuLoop(ctx);
+      menuLoop(ctx, std::exchange(extraItem, 0));
       shutdown(ctx);
       return {};
     } catch (const Error& e) {

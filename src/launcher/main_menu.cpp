@@ -80,7 +80,7 @@ void aboutBox(Context& ctx) {
   dispatch(ctx, menu == 1 ? Function::SeasonFile : menu == 3 ? Function::LeagueTable : Function::Configure);
 }
 
-Next openPopup(Context& ctx, int menu);
+Next openPopup(Context& ctx, int menu, int selection = 1);
 
 // A click on row 1 while a pop-up menu of `openMenu` was open.
 Next barClick(Context& ctx, int column, int openMenu) {
@@ -96,13 +96,14 @@ Next barClick(Context& ctx, int column, int openMenu) {
   }
 }
 
-Next openPopup(Context& ctx, int menu) {
+Next openPopup(Context& ctx, int menu, int selection) {
   const Popup& popup = popupOf(menu);
   bool saveUnder = true;
   for (;;) {
     MenuRequest m;
     setMenuItems(m, popup.items);
-    m.selection = 1;
+    m.selection = selection;
+    selection = 1;
     m.topRow = 2;
     m.itemColumn = popup.column;
     m.saveUnder = saveUnder;
@@ -183,7 +184,16 @@ void menuRedraw(Context& ctx) {
   pointerOn(ctx);
 }
 
-void menuLoop(Context& ctx) {
+void menuLoop(Context& ctx, int extraItem) {
+  if (extraItem != 0) {
+    ctx.block.menuChoice = kExtra;
+    drawTitles(ctx);
+    // As the command bar left it when EXTRA was chosen.
+    const int first = kTitleColumns[kExtra], last = first + static_cast<int>(std::string(kTitles[kExtra - 1].text).size()) - 1;
+    ctx.console().setCell(1, first, Cell{'[', highlightAttr(ctx)});
+    ctx.console().setCell(1, last, Cell{']', highlightAttr(ctx)});
+    if (openPopup(ctx, kExtra, extraItem) == Next::Shutdown) return;
+  }
   for (;;) {
     MenuRequest m;
     m.selection = ctx.block.menuChoice != 0 ? ctx.block.menuChoice : kErgebnisse;

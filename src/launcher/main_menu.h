@@ -14,8 +14,10 @@ void menuStart(Context& ctx);
 // Row 1 with the product mark, the desktop, row 25, the pointer.
 void menuRedraw(Context& ctx);
 // Runs until the user ends the launcher (returns) or a module is started (throws
-// through the program switch; Error 53 when it is not there).
-void menuLoop(Context& ctx);
+// through the program switch; Error 53 when it is not there). `extraItem` not 0: the
+// loop starts in the EXTRA pop-up menu on that item, as the manual HB left it (it
+// was opened from there and its pop-up stayed on the screen).
+void menuLoop(Context& ctx, int extraItem = 0);
 
 // The menu tables: the bar's titles and the pop-ups ERGEBNISSE, STATISTIK and EXTRA
 // (for checks of the help topics their items name).

@@ -20,9 +20,14 @@ ConfigFault launcherStartup(Context& ctx) {
   ctx.block.mouseButtons = 0;
   ctx.block.mouseButtons = static_cast<std::int16_t>(ctx.p.mouse.reset());
   if (ctx.block.entryCount != 0) return {};
-  Console& con = ctx.console();
-  con.print(5, 2, ".", con.cell(5, 2).attr);
-  ctx.block.startAttribute = con.cell(5, 2).attr;
+  // A module that had the configuration read again (module code 299, K after saving)
+  // did not start the system: the colours found at its first start stay the ones the
+  // shutdown puts back, not those the module's screen left in the cell.
+  if (ctx.block.moduleCode != kRereadModuleCode) {
+    Console& con = ctx.console();
+    con.print(5, 2, ".", con.cell(5, 2).attr);
+    ctx.block.startAttribute = con.cell(5, 2).attr;
+  }
   titleScreen(ctx);
   // The file replaces the configuration whole: nothing of an earlier one may stay.
   ctx.block.configNumbers = {};

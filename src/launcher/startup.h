@@ -1,6 +1,6 @@
 #pragma once
 #include "framework/context.h"
-#include "launcher/config_file.h"
+#include "framework/config_file.h"
 
 namespace tabulon {
 

@@ -22,7 +22,11 @@ void titleScreen(Context& ctx) {
   windowFrame(ctx, shortForm ? 4 : 2, 2, 76, shortForm ? 18 : 22, makeAttr(4, 0));
   for (int i = 0; i < 7; ++i) con.print(3 + i, 4, kLogo[i], makeAttr(11, 0));
   con.print(12, 21, cp437::fromUtf8("Die Verwaltung der 1. Fußball - Bundesliga"), makeAttr(14, 0));
-  if (shortForm) return;
+  if (shortForm) {
+    // No pause follows: the frame goes to the terminal before the menu is drawn over it.
+    con.flush();
+    return;
+  }
   pauseForKey(ctx, std::chrono::seconds(5));
 }
 

@@ -130,4 +130,9 @@ bool writeFileIfAbsent(const std::filesystem::path& file, const std::string& byt
   return written;
 }
 
+int writeRefusal(const std::filesystem::path& file) {
+  if (::access(file.c_str(), W_OK) == 0 || errno == ENOENT) return 0;
+  return errorNumberForErrno(errno);
+}
+
 }  // namespace tabulon

@@ -35,4 +35,10 @@ void writeFileWhole(const std::filesystem::path& file, const std::string& bytes,
 // a folder); returns false, leaving it alone, when something is.
 bool writeFileIfAbsent(const std::filesystem::path& file, const std::string& bytes);
 
+// Whether this user may change `file`: 0, or the error number why not (70 for a file
+// the user may not write, such as one made read-only). writeFileWhole replaces a file
+// by renaming, which asks only its folder, so a program that must honour a read-only
+// file asks here first. A file that is not there yet is its folder's to take.
+int writeRefusal(const std::filesystem::path& file);
+
 }  // namespace tabulon

@@ -1,5 +1,7 @@
 #include "results/fixture_plan_dialog.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "framework/background.h"
@@ -125,6 +127,33 @@ void optionClick(Context& ctx, PlanDialog& d, int lastMatchDay, int row, int col
   }
 }
 
+// The option rows, top to bottom, for the keyboard: cursor up and down step through
+// them, Space ticks the one the cursor stands on, and a row's first letter ticks it
+// where no other row or key has that letter (s is Start, m Menü).
+constexpr int kOptionRows[] = {7, 8, 9, 10, 12, 13, 14, 16, 17};
+constexpr std::pair<char, int> kOptionLetters[] = {{'k', 7}, {'h', 8}, {'r', 9}, {'l', 13}, {'t', 14}, {'d', 16}};
+
+int steppedRow(int row, int step) {
+  const int n = static_cast<int>(std::size(kOptionRows));
+  int i = 0;
+  while (kOptionRows[i] != row) ++i;
+  return kOptionRows[(i + step + n) % n];
+}
+
+int letterRow(const Key& key) {
+  for (const auto& [letter, row] : kOptionLetters)
+    if (key.size() == 1 && key[0] == letter) return row;
+  return 0;
+}
+
+bool isOptionRow(int row) { return std::find(std::begin(kOptionRows), std::end(kOptionRows), row) != std::end(kOptionRows); }
+
+// The terminal's cursor in the box the keys act on.
+void showFocus(Context& ctx, int row) {
+  ctx.console().setCursor(row, kBoxColumn);
+  ctx.console().showCursor(true);
+}
+
 void output(ResultsModule& m, const PlanDialog& d) {
   Context& ctx = m.ctx;
   const SeasonData& season = m.season;
@@ -161,12 +190,20 @@ OutputExit fixturePlanOutput(ResultsModule& m) {
   Context& ctx = m.ctx;
   drawDialog(ctx, m.season);
   PlanDialog d;
+  int focus = kOptionRows[0];
+  const auto tick = [&](int row) {
+    pointerHide(ctx);
+    ctx.console().showCursor(false);  // the range entry draws a cursor of its own
+    optionClick(ctx, d, m.season.matchDayCount(), row, kBoxColumn);
+  };
   for (;;) {
+    showFocus(ctx, focus);
     if (!ctx.mouse.visible) pointerOn(ctx);
     Key key = pollKeyAndMouse(ctx);
     if (ctx.mouse.clicked) {
       const int row = ctx.mouse.row, col = ctx.mouse.col;
       if (row != 20) {
+        if (col == kBoxColumn && isOptionRow(row)) focus = row;
         pointerHide(ctx);
         optionClick(ctx, d, m.season.matchDayCount(), row, col);
         continue;
@@ -174,11 +211,20 @@ OutputExit fixturePlanOutput(ResultsModule& m) {
       if (col >= 31 && col <= 39) key = "s";
       else if (col >= 41 && col <= 49) key = "m";
     }
-    if (key == "s") {
+    if (key == keys::kUp || key == keys::kDown) {
+      focus = steppedRow(focus, key == keys::kUp ? -1 : 1);
+    } else if (key == keys::kSpace) {
+      tick(focus);
+    } else if (const int row = letterRow(key)) {
+      focus = row;
+      tick(row);
+    } else if (key == "s") {
       pointerHide(ctx);
+      ctx.console().showCursor(false);
       output(m, d);
     } else if (key == "m" || key == keys::kEsc) {
       pointerHide(ctx);
+      ctx.console().showCursor(false);
       return OutputExit::Menu;
     } else if (isNoKey(key)) {
       waitForAnyInput(ctx);

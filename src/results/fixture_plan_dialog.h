@@ -5,9 +5,12 @@
 
 namespace tabulon {
 
-// The options are set with the mouse only; the keys are s (start), m and Esc (back to
-// the output menu). Options start from their defaults each time the dialog opens and
-// stay as they are between outputs.
+// The options are set by a click in their box, or from the keyboard: cursor up and
+// down move the terminal's cursor between the boxes, Space ticks the box it stands
+// in, and k, h, r, l, t, d tick the rows that begin with that letter. s starts the
+// output, m and Esc go back to the output menu; only lower-case letters act. Options
+// start from their defaults each time the dialog opens and stay as they are between
+// outputs.
 OutputExit fixturePlanOutput(ResultsModule& m);
 
 }  // namespace tabulon

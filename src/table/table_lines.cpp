@@ -1,10 +1,12 @@
 #include "table/table_lines.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 #include "framework/numeric_template.h"
 #include "platform/cp437.h"
-#include "season/leagues.h"
+#include "season/table_trends.h"
 
 namespace tabulon {
 
@@ -28,10 +30,74 @@ std::string padded(std::string text, std::size_t width) {
   return text;
 }
 
+std::string trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
 // "+65", "-3", "0", right-aligned in four columns.
 std::string difference(int d) {
   const std::string text = d > 0 ? "+" + std::to_string(d) : std::to_string(d);
   return text.size() < 4 ? std::string(4 - text.size(), ' ') + text : text;
+}
+
+// "↑2", "↓12", blanks for the same place or nothing to compare; 3 wide.
+std::string movedText(std::optional<int> moved) {
+  if (!moved || *moved == 0) return "   ";
+  const std::string n = std::to_string(*moved > 0 ? *moved : -*moved);
+  return padded(std::string(1, *moved > 0 ? '\x18' : '\x19') + n, 3);
+}
+
+// "U U S S S", right-aligned in nine columns.
+std::string formText(const std::string& form) {
+  std::string spaced;
+  for (char c : form) spaced += std::string(spaced.empty() ? "" : " ") + c;
+  return std::string(static_cast<std::size_t>(kLineFormWidth) - spaced.size(), ' ') + spaced;
+}
+
+std::string pointsWord(int points) { return points == 1 ? "1 Punkt" : std::to_string(points) + " Punkte"; }
+
+// The lines under the table, each section after an empty line.
+std::vector<std::string> pageNotes(const SeasonData& season, TableView view, int upTo,
+                                   const std::vector<PointDeduction>& deductions, const std::vector<TableZone>& zones,
+                                   std::size_t width) {
+  std::vector<std::string> notes;
+  const std::vector<Fixture> missing = missingMatches(season, view, upTo);
+  if (!missing.empty()) {
+    notes.insert(notes.end(), {"", "Noch offen:"});
+    for (const Fixture& f : missing)
+      notes.push_back(formatTemplate("  ##. Spieltag  ", {double(f.matchDay)}) + trimmed(season.team(f.home).longName) +
+                      " - " + trimmed(season.team(f.guest).longName));
+  }
+  if (view == TableView::Whole) {
+    bool first = true;
+    for (const PointDeduction& d : deductions) {
+      if (d.fromMatchDay > upTo || d.team < 1 || d.team > season.teamCount) continue;
+      if (first) notes.push_back("");
+      first = false;
+      notes.push_back("* " + trimmed(season.team(d.team).longName) + ": " + pointsWord(d.points) +
+                      " abgezogen ab dem " + std::to_string(d.fromMatchDay) + ". Spieltag");
+      if (!trimmed(d.reason).empty()) notes.push_back("  " + trimmed(d.reason));
+    }
+  }
+  if (!zones.empty()) {
+    // The key, wrapped at its commas to the table's width.
+    notes.push_back("");
+    std::string line;
+    const std::string key = zoneKey(zones);
+    for (std::size_t at = 0; at < key.size();) {
+      std::size_t comma = key.find(", ", at);
+      const std::string piece = key.substr(at, comma == std::string::npos ? std::string::npos : comma + 1 - at);
+      if (!line.empty() && line.size() + 1 + piece.size() > width) {
+        notes.push_back(line);
+        line.clear();
+      }
+      line += (line.empty() ? "" : " ") + piece;
+      at = comma == std::string::npos ? key.size() : comma + 2;
+    }
+    notes.push_back(line);
+  }
+  return notes;
 }
 
 }  // namespace
@@ -64,32 +130,85 @@ std::string tableHeading(const SeasonData& season, int upTo, TableView view) {
 }
 
 std::string tableColumnHeader(TableView view, int pointsRule) {
-  return " Pl.  " + padded(tableViewLabel(view), kNameWidth) + " Sp.  gw ue vl    Tore  Diff." +
-         (pointsRule == 2 ? " Punkte" : "  Pkt.");
+  return " Pl.     " + padded(tableViewLabel(view), kNameWidth) + " Sp.  gw ue vl    Tore  Diff." +
+         (pointsRule == 2 ? " Punkte" : "  Pkt.") + "     Form   ";
 }
 
-std::string tableLine(const SeasonData& season, const TableRow& row) {
-  return formatTemplate(" ##.  &  ##  ## ## ##  &  ",
-                        {double(row.rank), padded(season.team(row.team).longName, kNameWidth), double(row.matches()),
-                         double(row.wins), double(row.draws), double(row.losses),
+std::string tableLine(const SeasonData& season, const TableRow& row, std::optional<int> moved, const std::string& form) {
+  return formatTemplate(" ##. & &  ##  ## ## ##  &  ",
+                        {double(row.rank), movedText(moved), padded(season.team(row.team).longName, kNameWidth),
+                         double(row.matches()), double(row.wins), double(row.draws), double(row.losses),
                          goalsText(row.goalsFor, row.goalsAgainst)}) +
-         difference(row.goalDifference()) + "  " + pointsFigures(row, season.pointsRule);
+         difference(row.goalDifference()) + "  " + pointsFigures(row, season.pointsRule) + (row.deducted ? "*" : " ") +
+         "  " + formText(form);
 }
 
-std::vector<std::string> leagueTableLines(const SeasonData& season, TableView view, int upTo) {
-  const std::string header = tableColumnHeader(view, season.pointsRule);
-  const std::string rule = kMargin + std::string(header.size(), '\xC4');
-  std::vector<std::string> lines{kMargin + tableHeading(season, upTo, view), "", kMargin + header, rule};
-  if (secondHalfNotBegun(season, view, upTo))
-    lines.push_back(kMargin + "      " + cp437::fromUtf8(kSecondHalfNotBegun));
-  else
-    for (const TableRow& row : leagueTable(season, view, upTo)) lines.push_back(kMargin + tableLine(season, row));
+TablePage tablePage(const SeasonData& season, TableView view, int upTo, const std::vector<PointDeduction>& deductions) {
+  TablePage page;
+  page.heading = tableHeading(season, upTo, view);
+  page.columnHeader = tableColumnHeader(view, season.pointsRule);
+  page.notBegun = secondHalfNotBegun(season, view, upTo);
+  const std::vector<TableZone> zones = view == TableView::Whole ? tableZones(season) : std::vector<TableZone>{};
+  if (!page.notBegun) {
+    page.missing = missingMark(missingMatches(season, view, upTo).size());
+    const auto moved = placesMoved(season, view, upTo, deductions);
+    const std::vector<int> boundaries = zoneBoundaries(zones, season.teamCount);
+    int place = 0;
+    for (const TableRow& row : leagueTable(season, view, upTo, deductions)) {
+      TableLine line;
+      line.team = row.team;
+      line.place = ++place;
+      line.form = teamForm(season, row.team, view, upTo);
+      line.text = tableLine(season, row, moved ? std::optional<int>((*moved)[static_cast<std::size_t>(row.team)])
+                                               : std::nullopt,
+                            line.form);
+      const TableZone* zone = zoneAt(zones, place);
+      line.zoneColour = zone ? zone->colour : -1;
+      line.zoneEndsHere = std::find(boundaries.begin(), boundaries.end(), place) != boundaries.end();
+      page.lines.push_back(std::move(line));
+    }
+  }
+  page.notes = pageNotes(season, view, upTo, deductions, zones, page.columnHeader.size());
+  return page;
+}
+
+std::vector<std::string> leagueTableLines(const TablePage& page) {
+  const std::string rule = kMargin + std::string(page.columnHeader.size(), '\xC4');
+  const std::string heading = kMargin + page.heading;
+  // The mark stands under the heading's end.
+  const std::string mark =
+      page.missing.empty() ? ""
+                           : kMargin + std::string(page.heading.size() > page.missing.size()
+                                                       ? page.heading.size() - page.missing.size()
+                                                       : 0,
+                                                   ' ') +
+                                 page.missing;
+  std::vector<std::string> lines{heading, mark, kMargin + page.columnHeader, rule};
+  if (page.notBegun) lines.push_back(kMargin + "      " + cp437::fromUtf8(kSecondHalfNotBegun));
+  for (const TableLine& line : page.lines) {
+    // The arrows are control codes to a printer (0x18 cancels the line on ESC/P)
+    // and to other programs reading the file: there the movement reads +2 and -1.
+    std::string text = line.text;
+    if (text.size() > kLineMovedOffset) {
+      char& c = text[kLineMovedOffset];
+      if (c == '\x18') c = '+';
+      else if (c == '\x19') c = '-';
+    }
+    lines.push_back(kMargin + text);
+    if (line.zoneEndsHere) lines.push_back(kMargin + std::string(page.columnHeader.size(), '-'));
+  }
   lines.push_back(rule);
+  for (const std::string& note : page.notes) lines.push_back(note.empty() ? "" : kMargin + note);
   return lines;
 }
 
-void writeLeagueTable(OutputChannel& out, const SeasonData& season, TableView view, int upTo) {
-  for (const std::string& line : leagueTableLines(season, view, upTo)) out.line(line);
+std::vector<std::string> leagueTableLines(const SeasonData& season, TableView view, int upTo,
+                                          const std::vector<PointDeduction>& deductions) {
+  return leagueTableLines(tablePage(season, view, upTo, deductions));
+}
+
+void writeLeagueTable(OutputChannel& out, const TablePage& page) {
+  for (const std::string& line : leagueTableLines(page)) out.line(line);
 }
 
 std::string tableFileName(const SeasonData& season) { return "TABL" + seasonSuffix(season); }

@@ -4,27 +4,34 @@
 #include <array>
 #include <vector>
 
+#include "framework/input.h"
 #include "framework/menus.h"
+#include "framework/output_screen.h"
 #include "framework/print_job.h"
 #include "framework/screen.h"
 #include "framework/text_export.h"
-#include "framework/output_screen.h"
-#include "season/league_table.h"
 #include "platform/cp437.h"
+#include "season/league_table.h"
+#include "season/leagues.h"
+#include "season/point_deductions.h"
+#include "season/season_notes.h"
+#include "season/table_trends.h"
 #include "table/table_lines.h"
 
 namespace tabulon {
 
+using cp437::operator""_cp;
+
 namespace {
 
-constexpr int kHeadingRow = 3, kHeadingColumn = 4;
-constexpr int kHeaderRow = 4, kFirstLineRow = 5, kLineColumn = 10;
+constexpr int kMarkRow = 2, kHeadingRow = 3, kHeadingColumn = 4;
+constexpr int kHeaderRow = 4, kFirstLineRow = 5, kLineColumn = 3;
 // Team lines that fit above the raised box's bottom edge; a season of 20 teams
 // takes the screen without the box.
 constexpr int kLinesInBox = 18;
 
-enum BarItem { kPrevious = 1, kNext, kFirst, kLast, kViews, kPrint, kFile, kColours, kLoad, kMenu };
-constexpr std::array<MenuItem, 10> kBar{{
+enum BarItem { kPrevious = 1, kNext, kFirst, kLast, kViews, kPrint, kFile, kColours, kInfo, kLoad, kMenu };
+constexpr std::array<MenuItem, 11> kBar{{
     {" ◄ ", '\x11', ""},
     {" ► ", '\x10', ""},
     {" POs1 ", 'O', ""},
@@ -33,23 +40,31 @@ constexpr std::array<MenuItem, 10> kBar{{
     {" DRuck ", 'R', ""},
     {" Datei ", 'D', ""},
     {" 2-Farbig ", 'F', ""},
+    {" Info ", 'I', ""},
     {" Laden ", 'L', ""},
     {" Menü ", 'M', ""},
 }};
-constexpr std::array<int, 10> kBarColumns{4, 8, 12, 19, 25, 35, 43, 51, 62, 70};
+constexpr std::array<int, 11> kBarColumns{2, 6, 10, 17, 23, 33, 41, 49, 60, 67, 75};
 // Row 25, starting on ◄: the table opens after the last played match day.
 constexpr CommandBarPlace kBarPlace{25, kPrevious, true};
+
+// The form's letters: win, draw, defeat in white on green, brown and red.
+std::uint8_t formAttr(char letter) {
+  return letter == 'S' ? makeAttr(15, 2) : letter == 'U' ? makeAttr(15, 6) : makeAttr(15, 4);
+}
 
 struct TableScreen {
   TableModule& m;
   TableView view = TableView::Whole;
   int upTo = 0;  // the table counts match days 1 .. upTo that the view covers
   int colourMode = 1;
-
-  MatchDayRange range() const { return tableRange(m.season, view); }
+  std::vector<PointDeduction> deductions;
+  std::vector<std::string> seasonNotes;
 
   Context& ctx() const { return m.ctx; }
   const SeasonData& season() const { return m.season; }
+  MatchDayRange range() const { return tableRange(m.season, view); }
+  TablePage page() const { return tablePage(m.season, view, upTo, deductions); }
 };
 
 void drawFrame(const TableScreen& s) {
@@ -59,44 +74,101 @@ void drawFrame(const TableScreen& s) {
     for (int row = 2; row <= 24; ++row) ctx.console().fill(row, 1, kCols, ' ', makeAttr(0, 7));
 }
 
+// The one line under the table where there is room: the first missing match, else
+// the first footnote; " Info " shows them all.
+std::string bottomNote(const TablePage& page) {
+  for (std::size_t i = 0; i < page.notes.size(); ++i) {
+    const std::string& note = page.notes[i];
+    if (note == "Noch offen:" && i + 1 < page.notes.size()) return note + page.notes[i + 1].substr(1);
+    if (note.rfind("* ", 0) == 0) return note;
+  }
+  return "";
+}
+
 void drawTable(const TableScreen& s) {
   Context& ctx = s.ctx();
   Console& con = ctx.console();
   const SeasonData& season = s.season();
   const std::uint8_t text = makeAttr(0, 7);
-  // Inside the box's edges; a heading or line may be shorter than the one before.
-  auto blank = [&](int row) { con.fill(row, 2, kCols - 2, ' ', text); };
-  blank(kHeadingRow);
-  con.print(kHeadingRow, kHeadingColumn, tableHeading(season, s.upTo, s.view), text);
-  blank(kHeaderRow);
-  con.print(kHeaderRow, kLineColumn, tableColumnHeader(s.view, season.pointsRule), makeAttr(15, 7));
-  const TextColours fav = season.favouriteColour();
-  if (secondHalfNotBegun(season, s.view, s.upTo)) {
-    for (int row = kFirstLineRow; row < kFirstLineRow + season.teamCount; ++row) blank(row);
-    con.print(kFirstLineRow + 1, kLineColumn + 6, cp437::fromUtf8(kSecondHalfNotBegun), text);
+  const TablePage page = s.page();
+  // The whole frame each time: the missing mark stands on the box's top edge.
+  drawFrame(s);
+  if (!page.missing.empty()) {
+    const std::string mark = " " + page.missing + " ";
+    con.print(kMarkRow, kHeadingColumn + static_cast<int>(page.heading.size() - mark.size()) + 1, mark,
+              makeAttr(4, 7));
+  }
+  con.print(kHeadingRow, kHeadingColumn, page.heading, text);
+  con.print(kHeaderRow, kLineColumn, page.columnHeader, makeAttr(15, 7));
+  if (page.notBegun) {
+    con.print(kFirstLineRow + 1, kLineColumn + 9, cp437::fromUtf8(kSecondHalfNotBegun), text);
     return;
   }
-  const std::vector<TableRow> table = leagueTable(season, s.view, s.upTo);
-  for (int i = 1; i <= static_cast<int>(table.size()); ++i) {
-    const int row = kFirstLineRow + i - 1;
-    const std::string line = tableLine(season, table[static_cast<std::size_t>(i - 1)]);
-    blank(row);
+  const TextColours fav = season.favouriteColour();
+  for (const TableLine& line : page.lines) {
+    const int row = kFirstLineRow + line.place - 1;
     // Lines 1, 3, 5, ... in the second colour, as in R's match-day list.
-    con.print(row, kLineColumn, line, makeAttr(0, s.colourMode == 2 && i % 2 == 1 ? 3 : 7));
+    con.print(row, kLineColumn, line.text, makeAttr(0, s.colourMode == 2 && line.place % 2 == 1 ? 3 : 7));
+    if (line.zoneColour >= 0)
+      con.print(row, kLineColumn, line.text.substr(0, kLineRankWidth), makeAttr(15, line.zoneColour & 7));
+    const int formColumn = kLineColumn + static_cast<int>(line.text.size()) - kLineFormWidth;
+    const int firstLetter = formColumn + 2 * (5 - static_cast<int>(line.form.size()));
+    for (std::size_t i = 0; i < line.form.size(); ++i)
+      con.setCell(row, firstLetter + 2 * static_cast<int>(i), {line.form[i], formAttr(line.form[i])});
     if (season.favouriteIndex != 0)
-      overprintName(ctx, row, kLineColumn, line, season.favouriteLongName, makeAttr(fav.foreground, fav.background));
+      overprintName(ctx, row, kLineColumn, line.text, season.favouriteLongName,
+                    makeAttr(fav.foreground, fav.background));
+  }
+  const int noteRow = kFirstLineRow + season.teamCount;
+  if (noteRow <= 23) con.print(noteRow, kLineColumn + 1, bottomNote(page).substr(0, 75), text);
+}
+
+// Everything the table does not show in its lines: the missing matches, the
+// deductions, the zones and the season's notes, in a window over the table. Cursor
+// up and down scroll a longer text; any other key or a click closes it.
+void showInfo(TableScreen& s) {
+  Context& ctx = s.ctx();
+  Console& con = ctx.console();
+  const TablePage page = s.page();
+  std::vector<std::string> lines{seasonTitle(s.season())};
+  for (const std::string& note : page.notes) lines.push_back(note);
+  if (!s.seasonNotes.empty()) {
+    lines.insert(lines.end(), {"", "Saison-Info:"});
+    for (const std::string& note : s.seasonNotes) lines.push_back("  " + note);
+  }
+  if (lines.size() == 1) lines.insert(lines.end(), {"", "Keine Hinweise zu dieser Tabelle."});
+  constexpr int kTop = 4, kLeft = 6, kWidth = 68, kRows = 16;
+  const std::uint8_t attr = makeAttr(15, 1);
+  int first = 0;
+  const int most = std::max(0, static_cast<int>(lines.size()) - kRows);
+  for (;;) {
+    windowFrame(ctx, kTop, kLeft, kWidth, kRows + 1, attr);
+    con.print(kTop, kLeft + 2, " Info ", makeAttr(14, 1));
+    for (int i = 0; i < kRows && first + i < static_cast<int>(lines.size()); ++i)
+      con.print(kTop + 1 + i, kLeft + 2, lines[static_cast<std::size_t>(first + i)].substr(0, kWidth - 2), attr);
+    const std::string keysLine = most > 0 ? std::string(1, '\x18') + " " + '\x19' + "  Taste ..." : "Taste ...";
+    con.print(kTop + kRows + 1, kLeft + kWidth - static_cast<int>(keysLine.size()) - 1, keysLine, makeAttr(7, 1));
+    const Key key = standardKeyRead(ctx, [](Context&) { return Key(keys::kEnter); });
+    if (key == kHilfe) continue;
+    if (key == keys::kUp || key == keys::kDown) {
+      const int to = first + (key == keys::kDown ? 1 : -1);
+      if (to < 0 || to > most) warningBeep(ctx);
+      else first = to;
+      continue;
+    }
+    return;
   }
 }
 
 void printTable(const TableScreen& s) {
   Context& ctx = s.ctx();
   if (!printJobStart(ctx, "TABULON Tabelle " + s.season().seasonLabel).printing()) return;
-  writeLeagueTable(printerChannel(ctx), s.season(), s.view, s.upTo);
+  writeLeagueTable(printerChannel(ctx), s.page());
   printJobEnd(ctx);
 }
 
 void writeTableFile(const TableScreen& s) {
-  saveTextExport(s.ctx(), tableFileName(s.season()), "Die Tabelle", leagueTableLines(s.season(), s.view, s.upTo));
+  saveTextExport(s.ctx(), tableFileName(s.season()), "Die Tabelle", leagueTableLines(s.page()));
 }
 
 }  // namespace
@@ -104,9 +176,10 @@ void writeTableFile(const TableScreen& s) {
 TableExit showLeagueTable(TableModule& m) {
   Context& ctx = m.ctx;
   TableScreen s{m};
+  s.deductions = loadDeductions(m.season, ctx.workDir);
+  s.seasonNotes = loadSeasonNotes(m.season, ctx.workDir);
   s.upTo = s.range().last;
   s.colourMode = configuredColourMode(ctx);
-  drawFrame(s);
   drawTable(s);
   for (;;) {
     const int item = outputCommandBar(ctx, kBar, kBarColumns, kColours, s.colourMode, kBarPlace);
@@ -151,6 +224,9 @@ TableExit showLeagueTable(TableModule& m) {
         continue;
       case kColours:
         s.colourMode = toggledColourMode(s.colourMode);
+        break;
+      case kInfo:
+        showInfo(s);
         break;
       default:
         continue;

@@ -92,6 +92,17 @@ TEST(WorkingDirectory, LaterStartsKeepWhatIsThereAndAddWhatIsMissing) {
   EXPECT_EQ(namesBelow(dir.path()).size(), 8u);  // no temporary files left behind
 }
 
+TEST(WorkingDirectory, TheManualBesideTheHelpFileFollowsItToo) {
+  Installed installed;
+  installed.data.write("HANDBUCH.DOK", "##Kapitel 1\r\n");
+  TempDir dir;
+  installed.prepare(dir.path());
+  EXPECT_EQ(dir.read("HANDBUCH.DOK"), "##Kapitel 1\r\n");
+  dir.write("HANDBUCH.DOK", "veraltet");
+  installed.prepare(dir.path());
+  EXPECT_EQ(dir.read("HANDBUCH.DOK"), "##Kapitel 1\r\n");
+}
+
 TEST(WorkingDirectory, AFolderThatCannotBeMadeIsNamed) {
   Installed installed;
   TempDir dir;

@@ -207,7 +207,7 @@ std::vector<std::string> strayFiles(const fs::path& dir, const std::vector<std::
 }
 
 // What the demo holds, and the lock file that stays (unlocked) when the programs end.
-const std::vector<std::string> kDemoFiles = {"KONFIG.DAT", "DRUCKER.STR", "TABULON.DOK", "SCR", "DATEN", "TABULON.LCK"};
+const std::vector<std::string> kDemoFiles = {"KONFIG.DAT", "DRUCKER.STR", "TABULON.DOK", "HANDBUCH.DOK", "SCR", "DATEN", "TABULON.LCK"};
 
 TEST(E2eLauncher, AWriteBeyondTheFileSizeLimitIsTheDiskFullError) {
   DemoDir dir;

@@ -14,7 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kLeverkusenFirst = "  1.  Bayer 04 Leverkusen   34  28  6  0   89:24    +65    90";
+const std::string kLeverkusenFirst =
+    "  1.     Bayer 04 Leverkusen   34  28  6  0   89:24    +65    90   U U S S S";
 
 // The CP437 bytes of the line as the printer and the file get it, from column 5.
 std::string cp437Line(const std::string& ascii) { return "    " + ascii + "\r\n"; }
@@ -37,9 +38,9 @@ TEST(E2eTable, AltTShowsThe2023TableStepsBackPrintsWritesAndHandsBackOnTabelle) 
   t.send(keys::Enter);
   ASSERT_TRUE(t.waitForText(3, 4, "1. Fußball - Bundesliga   Saison 2023/2024   Tabelle nach dem 34. Spieltag"))
       << t.screenDump();
-  EXPECT_EQ(t.text(4, 11, 60), "Pl.  Gesamte Saison       Sp.  gw ue vl    Tore  Diff.  Pkt.");
-  EXPECT_EQ(t.text(5, 10, 61), kLeverkusenFirst) << t.screenDump();
-  EXPECT_EQ(t.text(25, 4, 3), "[◄]");
+  EXPECT_EQ(t.text(4, 4, 72), "Pl.     Gesamte Saison       Sp.  gw ue vl    Tore  Diff.  Pkt.     Form");
+  EXPECT_EQ(t.text(5, 3, 76), kLeverkusenFirst) << t.screenDump();
+  EXPECT_EQ(t.text(25, 2, 3), "[◄]");
 
   // Back to match day 1: one step with the cursor key, then Pos1.
   t.send(keys::Left);
@@ -47,9 +48,11 @@ TEST(E2eTable, AltTShowsThe2023TableStepsBackPrintsWritesAndHandsBackOnTabelle) 
   t.send(keys::Home);
   ASSERT_TRUE(t.waitForText(3, 49, "Tabelle nach dem  1. Spieltag")) << t.screenDump();
   // Stuttgart beat Bochum 5:0, Bayern won 4:0 in Bremen; every team has played once.
-  EXPECT_EQ(t.text(5, 10, 61), "  1.  VfB Stuttgart          1   1  0  0    5:0      +5     3") << t.screenDump();
-  EXPECT_EQ(t.text(6, 10, 61), "  2.  FC Bayern München      1   1  0  0    4:0      +4     3") << t.screenDump();
-  for (int r = 5; r <= 22; ++r) EXPECT_EQ(t.text(r, 38, 2), " 1") << r << t.screenDump();
+  EXPECT_EQ(t.text(5, 3, 76), "  1.     VfB Stuttgart          1   1  0  0    5:0      +5     3           S")
+      << t.screenDump();
+  EXPECT_EQ(t.text(6, 3, 76), "  2.     FC Bayern München      1   1  0  0    4:0      +4     3           S")
+      << t.screenDump();
+  for (int r = 5; r <= 22; ++r) EXPECT_EQ(t.text(r, 34, 2), " 1") << r << t.screenDump();
   t.clearOutput();
   t.send(keys::Left);  // nothing before match day 1: the bell
   ASSERT_TRUE(t.waitForOutput("\a")) << t.screenDump();

@@ -145,6 +145,8 @@ TEST(EntryProgram, LeavingWithTypedResultsAsksFirst) {
       {"Ctrl+C, Speichern: saved, then E ends", {k::kCtrlC, "s", "x"}, {"entry 2 2g", "leave", kSaved}, saved,
        "ended"},
       {"Ctrl+C, Verwerfen", {k::kCtrlC, "v"}, {"entry 2 2g", "leave"}, open, "ended"},
+      {"Ctrl+C at the message of a save: nothing left to ask", {"s", k::kCtrlC}, {"entry 2 2g", kSaved}, saved,
+       "ended"},
   };
   for (const auto& c : cases) {
     EFixture f;
@@ -286,6 +288,14 @@ TEST(EntryProgram, EscInTheChooserEndsTheAutomaticLoadSoThatTheListStays) {
   EXPECT_EQ(f.trace(&ended), (std::vector<std::string>{"days 2", "list 1"}));
   ASSERT_TRUE(ended);
   EXPECT_EQ(ended->program, "TABULON");
+}
+
+TEST(EntryProgram, BackFromTheChooserTheListStandsOnTheSeasonJustWorkedOn) {
+  EFixture f;
+  f.season("LIGA1994.BL1", test::firstPlayed());
+  f.season("LIGA1995.BL1", test::firstPlayed());
+  f.mem.keys({k::kUp, k::kEnter, k::kEsc});
+  EXPECT_EQ(f.trace(), (std::vector<std::string>{"list 2", "list 1", "days 2", "list 1"}));
 }
 
 TEST(EntryProgram, ClicksOnTheBarAndOnAGoalField) {

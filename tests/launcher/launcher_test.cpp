@@ -143,6 +143,39 @@ TEST(LauncherStart, ShortTitleFormForModuleCode299HasNoPause) {
   EXPECT_EQ(r.menuShownAt(), 0ms);
 }
 
+TEST(LauncherStart, BackFromTheManualTheExtraMenuIsOpenOnHandbuch) {
+  HandoverBlock b = test::launcherBlock();
+  b.configTexts[5] = "dkhse";
+  b.menuChoice = 6;
+  b.moduleCode = 53;
+  b.windowDepth = 0;
+  LauncherRun r(b);
+  r.record();
+  r.mem.pause(1ms);
+  r.mem.keys({keys::kDown, "b"});
+  EXPECT_EQ(r.launch().status, 0);
+  ASSERT_GE(r.seen.size(), 2u);
+  const Console& shown = r.seen[0].screen;
+  EXPECT_EQ(test::rowText(shown, 1, 74, 80), "[EXTRA]");
+  EXPECT_EQ(test::rowText(shown, 5, 64, 78), " Handbuch      ");
+  EXPECT_EQ(test::rowAttrs(shown, 5, 66, 66), "1f");
+  EXPECT_EQ(test::rowAttrs(r.seen[1].screen, 6, 66, 66), "1f");  // ↓ moved on to Champions L.
+}
+
+TEST(LauncherStart, AReadAgainForKeepsTheColoursOfTheFirstStart) {
+  HandoverBlock b = test::launcherBlock();
+  b.entryCount = 0;  // K saved KONFIG.DAT
+  b.moduleCode = 299;
+  b.startAttribute = 0x1e;
+  LauncherRun r(b);
+  r.dir.write("KONFIG.DAT", kDemoConfig);
+  r.mem.console.clear(0x70);  // K's screen left grey everywhere
+  r.mem.pause(1ms);
+  r.mem.keys({keys::kAltX});
+  EXPECT_EQ(r.launch().status, 0);
+  EXPECT_EQ(r.attrs(12, 40, 40), "1e");  // cleared at the end in the colours found first
+}
+
 TEST(LauncherStart, LaterStartSkipsTitleAndKonfigDat) {
   HandoverBlock b = test::launcherBlock();
   b.configTexts[4] = "SCR/";

@@ -136,6 +136,66 @@ TEST(FixturePlanDialog, ClicksInTheBoxesSetTheOptions) {
   }
 }
 
+// Without a mouse every option can be reached: the cursor keys step through the
+// boxes (the terminal's cursor stands in the one they act on), Space ticks it, and a
+// row's first letter ticks it where the letter is free.
+TEST(FixturePlanDialog, TheKeyboardAloneSetsEveryOption) {
+  struct Case {
+    std::vector<Key> keys;
+    std::string marks;
+    int cursorRow;
+  };
+  const std::vector<Case> cases = {
+      {{}, "-X-- -X - X-", 7},
+      {{k::kDown, k::kDown, k::kSpace}, "--X- -X - X-", 9},
+      {{k::kUp, k::kSpace}, "-X-- -X - -X", 17},  // from the first box up to the last
+      {{k::kUp, k::kSpace, k::kUp, k::kSpace}, "-X-- -X - X-", 16},
+      {{k::kDown, k::kDown, k::kDown, k::kDown, k::kSpace}, "-X-- X- - X-", 12},
+      {{"k"}, "X--- -X - X-", 7},
+      {{"r"}, "--X- -X - X-", 9},
+      {{"k", "h"}, "-X-- -X - X-", 8},
+      {{"t"}, "-X-- -X X X-", 14},
+      {{"t", "t"}, "-X-- -X - X-", 14},
+      {{k::kUp, k::kSpace, "d"}, "-X-- -X - X-", 16},
+      {{k::kDown, k::kDown, k::kDown, k::kDown, k::kSpace, "l"}, "-X-- -X - X-", 13},
+      // Only lower-case letters act, as s and m.
+      {{"K", "R", "T", "D"}, "-X-- -X - X-", 7},
+  };
+  for (const Case& c : cases) {
+    PlanFixture f;
+    f.mem.keys(c.keys);
+    EXPECT_EQ(f.trace().back(), "dialog");
+    EXPECT_EQ(f.marks(), c.marks) << testing::PrintToString(c.keys);
+    EXPECT_EQ(f.mem.console.cursorRow(), c.cursorRow) << testing::PrintToString(c.keys);
+    EXPECT_EQ(f.mem.console.cursorCol(), 28);
+    EXPECT_TRUE(f.mem.console.cursorVisible());
+    EXPECT_EQ(f.mem.beeps(), 0);
+  }
+}
+
+TEST(FixturePlanDialog, TheWholeSeasonIntoThePlanFileAndARangeFromTheKeyboard) {
+  PlanFixture f;
+  // The file's row has no letter of its own (Datei begins with D as Drucker does): from
+  // the first box, cursor up leads to it.
+  f.mem.keys({"k", k::kUp, k::kSpace, "s", "x"});
+  EXPECT_EQ(f.trace().back(), "dialog");
+  EXPECT_TRUE(f.dir.read("PLAN1995.BL1") == f.plan({1, 34, false, false}));
+  EXPECT_TRUE(f.mem.printer.jobs.empty());
+
+  // Spieltag ... bis: Space on its box opens the range entry, without a cursor of the
+  // terminal beside the entry's own.
+  PlanFixture g;
+  bool twoCursors = false;
+  g.mem.onInput = [&] { twoCursors = twoCursors || (g.row(10, 40, 40) == "_" && g.mem.console.cursorVisible()); };
+  g.mem.keys({k::kDown, k::kDown, k::kDown, k::kSpace, "3", k::kEnter, "5", k::kEnter});
+  g.print();
+  EXPECT_EQ(g.trace().back(), "dialog");
+  EXPECT_FALSE(twoCursors);
+  EXPECT_EQ(g.row(10, 27, 51), "[X] Spieltag 3   bis 5   ");
+  ASSERT_EQ(g.mem.printer.jobs.size(), 1u);
+  EXPECT_TRUE(g.mem.printer.jobs[0].bytes == g.printed({3, 5, false, false}));
+}
+
 TEST(FixturePlanDialog, WholeSeasonShortNamesSeparatorLinesIntoThePlanFile) {
   PlanFixture f;
   f.dir.write("PLAN1995.BL1", std::string(100000, 'x'));  // an older, longer plan

@@ -39,11 +39,14 @@ struct TFixture : ModuleFixture {
   std::vector<std::string> ranks(int n = 4) const {
     std::vector<std::string> out;
     for (int i = 1; i <= n; ++i) {
-      const std::string r = row(4 + i, 11, 35);
+      const std::string r = row(4 + i, 4, 6) + "  " + row(4 + i, 12, 31);
       out.push_back(r.substr(0, r.find_last_not_of(' ') + 1));
     }
     return out;
   }
+  // The figures of team line i from the matches to the points, e.g.
+  // " 4   2  2  0    6:4      +2     8".
+  std::string figures(int i) const { return row(4 + i, 34, 66); }
   // What the user waits at: "box <its lines>", "quality", "feed", "views", "table
   // <heading>" or "list <entry>".
   std::string seen() const {

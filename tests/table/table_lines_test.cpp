@@ -20,20 +20,20 @@ TEST(TableLines, HeadingHeaderAndLinesStandInTheirColumnsUnderEitherPointsRule) 
     EXPECT_EQ(utf8(lines[0]), "    1. Fußball - Bundesliga   Saison 1995/1996   Tabelle nach dem  4. Spieltag");
     EXPECT_EQ(lines[1], "");
     const std::string rule3 = rule == 3 ? "  Pkt." : " Punkte";
-    EXPECT_EQ(lines[2], "     Pl.  Gesamte Saison       Sp.  gw ue vl    Tore  Diff." + rule3);
+    EXPECT_EQ(lines[2], "     Pl.     Gesamte Saison       Sp.  gw ue vl    Tore  Diff." + rule3 + "     Form   ");
     EXPECT_EQ(lines[3], "    " + std::string(lines[2].size() - 4, '\xC4'));
     EXPECT_EQ(lines[8], lines[3]);
     const std::vector<std::string> rows3 = {
-        "      1.  Borussia Dortmund      4   2  2  0    6:4      +2     8",
-        "      2.  FC Bayern München      4   2  1  1    9:3      +6     7",
-        "      3.  1. FC Köln             4   1  1  2    2:5      -3     4",
-        "      4.  Hamburger SV           4   0  2  2    1:6      -5     2"};
+        "      1. +1  Borussia Dortmund      4   2  2  0    6:4      +2     8     U U S S",
+        "      2. -1  FC Bayern München      4   2  1  1    9:3      +6     7     U S S N",
+        "      3.     1. FC Köln             4   1  1  2    2:5      -3     4     S N N U",
+        "      4.     Hamburger SV           4   0  2  2    1:6      -5     2     N U N U"};
     // Rule 2: plus and minus points as the team balance shows them, the same order here.
     const std::vector<std::string> rows2 = {
-        "      1.  Borussia Dortmund      4   2  2  0    6:4      +2   6: 2",
-        "      2.  FC Bayern München      4   2  1  1    9:3      +6   5: 3",
-        "      3.  1. FC Köln             4   1  1  2    2:5      -3   3: 5",
-        "      4.  Hamburger SV           4   0  2  2    1:6      -5   2: 6"};
+        "      1. +1  Borussia Dortmund      4   2  2  0    6:4      +2   6: 2     U U S S",
+        "      2. -1  FC Bayern München      4   2  1  1    9:3      +6   5: 3     U S S N",
+        "      3.     1. FC Köln             4   1  1  2    2:5      -3   3: 5     S N N U",
+        "      4.     Hamburger SV           4   0  2  2    1:6      -5   2: 6     N U N U"};
     for (std::size_t i = 0; i < 4; ++i) {
       EXPECT_EQ(utf8(lines[4 + i]), (rule == 3 ? rows3 : rows2)[i]) << rule;
       EXPECT_EQ(lines[4 + i].size(), lines[2].size()) << rule;
@@ -49,7 +49,7 @@ TEST(TableLines, TheHeadingNamesTheMatchDayAndTheColumnHeaderTheView) {
   for (int v = 1; v <= 5; ++v) {
     const std::string label = cp437::fromUtf8(labels[v - 1]);
     EXPECT_EQ(tableViewLabel(static_cast<TableView>(v)), label);
-    EXPECT_EQ(tableColumnHeader(static_cast<TableView>(v), 3).substr(6, 21), label + std::string(21 - label.size(), ' '));
+    EXPECT_EQ(tableColumnHeader(static_cast<TableView>(v), 3).substr(9, 21), label + std::string(21 - label.size(), ' '));
   }
   EXPECT_EQ(tableFileName(s), "TABL1995.BL1");
 }
@@ -60,7 +60,7 @@ TEST(TableLines, ASeasonWithoutResultsListsEveryTeamWithZeros) {
   const auto lines = leagueTableLines(s, TableView::Whole, 0);
   ASSERT_EQ(lines.size(), 9u);
   for (int t = 1; t <= 4; ++t)
-    EXPECT_EQ(lines[3 + t], "      1.  Team " + std::to_string(t) + "                 0   0  0  0    0:0       0     0");
+    EXPECT_EQ(lines[3 + t], "      1.     Team " + std::to_string(t) + "                 0   0  0  0    0:0       0     0            ");
 }
 
 TEST(TableLines, AFigureTooWideForItsFieldIsWrittenWholeWithAPercentSign) {
@@ -69,7 +69,7 @@ TEST(TableLines, AFigureTooWideForItsFieldIsWrittenWholeWithAPercentSign) {
   text.results[1][0] = "1000:0";  // and away
   const SeasonData s = seasonModel(text, "LIGA1995.BL1");
   const auto table = leagueTable(s, TableView::Whole, 4);
-  EXPECT_EQ(utf8(tableLine(s, table[0])), "  1.  FC Bayern München      4   3  0  1  257:%1002  -745     9");
+  EXPECT_EQ(utf8(tableLine(s, table[0])), "  1.     FC Bayern München      4   3  0  1  257:%1002  -745     9            ");
 }
 
 }  // namespace

@@ -11,6 +11,10 @@
 #include "season/league_table.h"
 #include "table/t_fixture.h"
 #include "table/table_lines.h"
+#include "framework/numeric_template.h"
+#include "season/point_deductions.h"
+#include <cctype>
+#include <map>
 
 namespace tabulon {
 namespace {
@@ -35,18 +39,18 @@ TEST(TableScreen, ShowsTheTableAfterTheLastPlayedMatchDayWithTheFavouriteInItsCo
   EXPECT_FALSE(f.run());
   EXPECT_TRUE(test::matchesGoldenScreen(f.mem.console, "t_table"));
   EXPECT_EQ(f.heading(), "Tabelle nach dem 33. Spieltag");  // the last with a result
-  EXPECT_EQ(f.row(4, 10, 70), " Pl.  Gesamte Saison       Sp.  gw ue vl    Tore  Diff.  Pkt.");
-  EXPECT_EQ(f.attrs(4, 11, 11), "7f");
+  EXPECT_EQ(f.row(4, 3, 77), " Pl.     Gesamte Saison       Sp.  gw ue vl    Tore  Diff.  Pkt.     Form  ");
+  EXPECT_EQ(f.attrs(4, 4, 4), "7f");
   // Lines 1, 3, 5, ... cyan, 2, 4, ... grey, as in R; team 5, the favourite, yellow on red.
-  EXPECT_EQ(f.attrs(5, 12, 12) + " " + f.attrs(6, 12, 12) + " " + f.attrs(7, 12, 12), "30 70 30");
+  EXPECT_EQ(f.attrs(5, 34, 34) + " " + f.attrs(6, 34, 34) + " " + f.attrs(7, 34, 34), "30 70 30");
   int favourites = 0;
   for (int r = 5; r <= 22; ++r) {
-    if (f.row(r, 16, 22) != "Team 5 ") continue;
+    if (f.row(r, 12, 18) != "Team 5 ") continue;
     ++favourites;
-    EXPECT_EQ(f.attrs(r, 16, 35), test::sameAttrs("4e", 20));
+    EXPECT_EQ(f.attrs(r, 12, 31), test::sameAttrs("4e", 20));
   }
   EXPECT_EQ(favourites, 1);
-  EXPECT_EQ(f.barItem(4, 72), "[◄]  ►   POs1   End   Ansicht   DRuck   Datei   1-Farbig   Laden   Menü ");
+  EXPECT_EQ(f.barItem(2, 79), "[◄]  ►   POs1   End   Ansicht   DRuck   Datei   1-Farbig   Info   Laden   Menü ");
   EXPECT_EQ(f.ctx.block.helpTopic, "tab");
   EXPECT_EQ(f.mem.beeps(), 0);
 }
@@ -55,7 +59,7 @@ TEST(TableScreen, TheCursorKeysAndTheBarStepBetweenMatchDayOneAndTheLastPlayed) 
   TableFixture f;
   // Match days 5 and 6 have dates but no result yet: the table starts after 4.
   f.mem.keys({k::kRight, k::kLeft, "o", k::kLeft, k::kEnd});
-  f.mem.click(25, 5);  // ◄
+  f.mem.click(25, 3);  // ◄
   const auto seen = f.trace();
   EXPECT_EQ(seen, (std::vector<std::string>{"list 1", "table Tabelle nach dem  4. Spieltag",
                                             "table Tabelle nach dem  3. Spieltag",
@@ -63,7 +67,7 @@ TEST(TableScreen, TheCursorKeysAndTheBarStepBetweenMatchDayOneAndTheLastPlayed) 
                                             "table Tabelle nach dem  4. Spieltag",
                                             "table Tabelle nach dem  3. Spieltag"}));
   EXPECT_EQ(f.mem.beeps(), 2);  // ► after the last played, ◄ at match day 1
-  EXPECT_EQ(f.barItem(4, 3), "[◄]");
+  EXPECT_EQ(f.barItem(2, 3), "[◄]");
 }
 
 TEST(TableScreen, PageDownAndPageUpStepTheMatchDaysAndWriteNoFile) {
@@ -113,8 +117,8 @@ TEST(TableScreen, BeforeTheSecondHalfItsViewSaysSoOnScreenAndInTheFile) {
   f.mem.keys({"a", "r", k::kLeft, k::kRight, "d", "x"});
   EXPECT_FALSE(f.run());
   EXPECT_EQ(f.heading(), "Tabelle vor dem  4. Spieltag");
-  EXPECT_EQ(f.row(6, 16, 52), "Die Rückrunde hat noch nicht begonnen");
-  EXPECT_EQ(f.row(5, 11, 70), std::string(60, ' '));
+  EXPECT_EQ(f.row(6, 12, 48), "Die Rückrunde hat noch nicht begonnen");
+  EXPECT_EQ(f.row(5, 3, 78), std::string(76, ' '));
   EXPECT_EQ(f.mem.beeps(), 2);
   const std::string file = f.dir.read("TABL1995.BL1");
   EXPECT_NE(file.find("Tabelle vor dem  4. Spieltag\r\n"), std::string::npos);
@@ -130,7 +134,7 @@ TEST(TableScreen, AfterMatchDayOneTheMutualMatchSeparatesTheTeamsLevelOnEverythi
   // Köln won 1:0; Bayern and Dortmund drew 2:2 in Munich: Dortmund scored away.
   EXPECT_EQ(f.ranks(), (std::vector<std::string>{" 1.  1. FC Köln", " 2.  Borussia Dortmund", " 3.  FC Bayern München",
                                                  " 4.  Hamburger SV"}));
-  EXPECT_EQ(f.row(6, 11, 70), " 2.  Borussia Dortmund      1   0  1  0    2:2       0     1");
+  EXPECT_EQ(f.figures(2), " 1   0  1  0    2:2       0     1");
 }
 
 TEST(TableScreen, TheViewsPopUpChoosesWhichMatchesCount) {
@@ -158,9 +162,9 @@ TEST(TableScreen, TheViewsPopUpChoosesWhichMatchesCount) {
     TableFixture f;
     f.mem.keys({"a", c.key});
     EXPECT_FALSE(f.run());
-    EXPECT_EQ(f.row(4, 16, 29), c.label) << c.key;
+    EXPECT_EQ(f.row(4, 12, 25), c.label) << c.key;
     EXPECT_EQ(f.ranks(), c.ranks) << c.key;
-    EXPECT_EQ(f.row(5, 38, 70), c.first) << c.key;
+    EXPECT_EQ(f.row(5, 34, 66), c.first) << c.key;
     EXPECT_EQ(f.heading(), c.heading) << c.key;
     EXPECT_EQ(f.ctx.block.windowDepth, -1) << c.key;  // the pop-up put back what it covered
   }
@@ -172,7 +176,7 @@ TEST(TableScreen, TheViewsPopUpChoosesWhichMatchesCount) {
     if (f.seen() == "views") lit = f.attrs(19, 30, 30);
   };
   EXPECT_FALSE(f.run());
-  EXPECT_EQ(f.row(4, 16, 29), "Heimspiele    ");
+  EXPECT_EQ(f.row(4, 12, 25), "Heimspiele    ");
   EXPECT_EQ(f.seen(), "table Tabelle nach dem  4. Spieltag");
   EXPECT_EQ(lit, "17");  // Heimspiele lit at first, then the Down moved on
 }
@@ -187,7 +191,7 @@ TEST(TableScreen, DateiWritesTheTablFileWholeAndNamesIt) {
                                             "table Tabelle nach dem  4. Spieltag"}));
   EXPECT_TRUE(test::matchesGoldenFile(f.dir.read("TABL1995.BL1"), "table_four.tabl"));
   EXPECT_TRUE(f.mem.printer.jobs.empty());
-  EXPECT_EQ(f.barItem(43, 7), "[Datei]");
+  EXPECT_EQ(f.barItem(41, 7), "[Datei]");
 }
 
 TEST(TableScreen, DRuckPrintsTheSameLinesAsTheFile) {
@@ -203,7 +207,7 @@ TEST(TableScreen, DRuckPrintsTheSameLinesAsTheFile) {
   for (const std::string& line : leagueTableLines(f.table.season, TableView::Whole, 3)) lines += line + "\r\n";
   EXPECT_EQ(f.mem.printer.jobs[0].bytes, start + lines);
   EXPECT_TRUE(f.mem.printer.jobs[0].closed);
-  EXPECT_EQ(f.barItem(35, 7), "[DRuck]");
+  EXPECT_EQ(f.barItem(33, 7), "[DRuck]");
 }
 
 TEST(TableScreen, TheColourToggleAlternatesTheLines) {
@@ -211,8 +215,8 @@ TEST(TableScreen, TheColourToggleAlternatesTheLines) {
   f.mem.keys({"f", "f"});
   std::vector<std::string> seen;
   f.mem.onInput = [&] {
-    const std::string now = f.attrs(5, 12, 12) + " " + f.attrs(6, 12, 12) + " " + f.attrs(7, 12, 12) + " " +
-                            f.attrs(8, 12, 12) + " " + f.barItem(51, 10);
+    const std::string now = f.attrs(5, 34, 34) + " " + f.attrs(6, 34, 34) + " " + f.attrs(7, 34, 34) + " " +
+                            f.attrs(8, 34, 34) + " " + f.barItem(49, 10);
     if (f.seen() != "list 1" && (seen.empty() || seen.back() != now)) seen.push_back(now);
   };
   EXPECT_FALSE(f.run());
@@ -225,7 +229,8 @@ TEST(TableScreen, ASeasonWithoutAnyResultShowsZerosAndStepsNowhere) {
   EXPECT_FALSE(f.run());
   EXPECT_EQ(f.heading(), "Tabelle vor dem  1. Spieltag");
   for (int t = 1; t <= 4; ++t)
-    EXPECT_EQ(f.row(4 + t, 11, 70), " 1.  Team " + std::to_string(t) + "                 0   0  0  0    0:0       0     0");
+    EXPECT_EQ(f.ranks()[static_cast<std::size_t>(t - 1)] + "|" + f.figures(t),
+              " 1.  Team " + std::to_string(t) + "| 0   0  0  0    0:0       0     0");
   EXPECT_EQ(f.mem.beeps(), 2);
 }
 
@@ -247,7 +252,7 @@ TEST(TableScreen, TheDemoSeason2025ShowsTheTableAfterItsLastPlayedMatchDay) {
   EXPECT_EQ(f.row(3, 4, 45), "1. Fußball - Bundesliga   Saison 2025/2026");
   EXPECT_EQ(f.mem.beeps(), 0);
   int played = 0;
-  for (int i = 1; i <= 18; ++i) played += std::stoi(f.row(4 + i, 36, 38));
+  for (int i = 1; i <= 18; ++i) played += std::stoi(f.row(4 + i, 32, 34));
   EXPECT_GT(played, 0);
   // Every match counted once for each side: an even sum.
   EXPECT_EQ(played % 2, 0);
@@ -272,13 +277,178 @@ TEST(TableScreen, TheHeadingNamesTheLeagueOfTheFilesExtension) {
   }
 }
 
+std::string shippedBytes(const std::string& name) {
+  std::ifstream in(std::string(TABULON_SEASONS_DIR) + "/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// T on the shipped 2023-24 season, with a printer.
+struct Season2023 : TFixture {
+  Season2023() {
+    season("LIGA2023.BL1", shippedBytes("LIGA2023.BL1"));
+    usePrinter();
+  }
+  // The screen row of the team whose long name holds `part`, 0 when none.
+  int rowOf(const std::string& part) const {
+    for (int r = 5; r <= 22; ++r)
+      if (row(r, 12, 31).find(part) != std::string::npos) return r;
+    return 0;
+  }
+};
+
+TEST(TableScreen, The2023TableShowsFormMovementAndZoneMarksOnScreenAndInTheFile) {
+  Season2023 f;
+  f.mem.keys({k::kEnter, "d", "x"});
+  EXPECT_FALSE(f.run());
+  ASSERT_EQ(f.heading(), "Tabelle nach dem 34. Spieltag");
+  const int lev = f.rowOf("Leverkusen");
+  ASSERT_EQ(lev, 5);
+  EXPECT_EQ(f.row(lev, 70, 78), "U U S S S");
+  EXPECT_EQ(f.attrs(lev, 70, 70) + f.attrs(lev, 74, 74) + f.attrs(lev, 78, 78), "6f2f2f");  // U, S, S
+  // The rank cells carry the zone's colour: a change of colour after 4, 5, 6, 15, 16.
+  std::vector<int> changes;
+  for (int place = 1; place < 18; ++place)
+    if (f.attrs(4 + place, 4, 4) != f.attrs(5 + place, 4, 4)) changes.push_back(place);
+  EXPECT_EQ(changes, (std::vector<int>{4, 5, 6, 15, 16}));
+  EXPECT_EQ(f.attrs(5, 3, 6), "2f 2f 2f 2f");
+  EXPECT_EQ(f.attrs(22, 4, 4), "4f");
+  EXPECT_EQ(f.attrs(15, 4, 4), "70");
+
+  // The file: a line of "-" after places 4, 5, 6, 15 and 16, the key under the table.
+  const std::string file = f.dir.read("TABL2023.BL1");
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < file.size();) {
+    const std::size_t end = file.find("\r\n", at);
+    lines.push_back(file.substr(at, end - at));
+    at = end + 2;
+  }
+  std::vector<int> marksAfter;
+  int place = 0;
+  for (const std::string& line : lines) {
+    if (line.size() > 8 && line[7] == '.' && std::isdigit(static_cast<unsigned char>(line[6]))) place = std::stoi(line.substr(4, 3));
+    if (line.rfind("    ----", 0) == 0) marksAfter.push_back(place);
+  }
+  EXPECT_EQ(marksAfter, (std::vector<int>{4, 5, 6, 15, 16}));
+  EXPECT_NE(file.find("\r\n    1.-4. Champions League, 5. Europa League, 6. Conference League,"), std::string::npos);
+  EXPECT_NE(file.find("U U S S S\r\n"), std::string::npos);
+}
+
+TEST(TableScreen, TheMovementColumnShowsThePlacesSinceTheMatchDayBefore) {
+  Season2023 f;
+  f.mem.keys({k::kEnter});
+  EXPECT_FALSE(f.run());
+  const SeasonData& s = f.table.season;
+  const auto before = leagueTable(s, TableView::Whole, 33);
+  for (const TableRow& now : leagueTable(s, TableView::Whole, 34)) {
+    int was = 0;
+    for (const TableRow& b : before)
+      if (b.team == now.team) was = b.rank;
+    const int r = f.rowOf(cp437::toUtf8(s.team(now.team).longName.substr(0, 12)));
+    ASSERT_NE(r, 0) << now.team;
+    const int moved = was - now.rank;
+    const std::string expected = moved == 0 ? "   " : (moved > 0 ? "↑" : "↓") + std::to_string(std::abs(moved)) +
+                                                           (std::abs(moved) < 10 ? " " : "");
+    EXPECT_EQ(f.row(r, 8, 10), expected) << s.team(now.team).longName;
+  }
+}
+
+TEST(TableScreen, AMatchDayWithoutAllItsResultsSaysHowManyAreMissingAndWhich) {
+  test::SeasonText text = test::fourClubs();
+  text.results[3][2] = "";  // match day 4: Hamburg - Köln still open
+  TableFixture f(text);
+  f.mem.keys({"i", k::kEsc, "d", "x"});
+  std::string info;
+  f.mem.onInput = [&] {
+    if (f.row(4, 8, 13) == " Info ") info = f.row(7, 8, 60) + "|" + f.row(8, 8, 60);
+  };
+  EXPECT_FALSE(f.run());
+  EXPECT_EQ(f.heading(), "Tabelle nach dem  4. Spieltag");
+  // On the box's edge above the heading's end, in red.
+  EXPECT_EQ(f.row(2, 64, 78), " 1 Spiel fehlt ");
+  EXPECT_EQ(f.attrs(2, 65, 65), "74");
+  EXPECT_EQ(f.row(9, 4, 54), "Noch offen:  4. Spieltag  Hamburger SV - 1. FC Köln");
+  EXPECT_EQ(info, "Noch offen:                                          |   4. Spieltag  Hamburger SV - 1. FC Köln            ");
+  const std::string file = f.dir.read("TABL1995.BL1");
+  EXPECT_NE(file.find("Spieltag\r\n" + std::string(4 + 74 - 13, ' ') + "1 Spiel fehlt\r\n"), std::string::npos);
+  EXPECT_NE(file.find("\r\n    Noch offen:\r\n       4. Spieltag  Hamburger SV - 1. FC K\x94ln\r\n"), std::string::npos);
+}
+
+// Bayern's rank, points and mark, and row 23, at each match day T stops at first.
+struct DeductionRun : Season2023 {
+  std::map<std::string, std::string> seen;
+  void stepTo(int matchDay, std::vector<Key> more = {}) {
+    std::vector<Key> keys{k::kEnter, "o"};
+    for (int i = 1; i < matchDay; ++i) keys.push_back(k::kPgDn);
+    keys.insert(keys.end(), more.begin(), more.end());
+    mem.keys(keys);
+    mem.onInput = [this] {
+      const int r = rowOf("Bayern");
+      if (r != 0 && !seen.contains(heading())) seen[heading()] = row(r, 4, 6) + "|" + row(r, 64, 67) + "|" + row(23, 4, 77);
+    };
+    EXPECT_FALSE(run());
+  }
+};
+
+TEST(TableScreen, ADeductionCountsFromItsMatchDayOnInTheTableAndThePrintAndRemovingItRestoresTheTable) {
+  const SeasonData probe = test::shippedSeason("LIGA2023.BL1");
+  const int bayern = test::teamNamed(probe, "Bayern");
+  ASSERT_NE(bayern, 0);
+  const std::vector<PointDeduction> minus3 = {{bayern, 3, 10, "Lizenzversto\xE1"}};
+  auto shown = [&](int upTo, const std::vector<PointDeduction>& d, const char* mark) {
+    for (const TableRow& r : leagueTable(probe, TableView::Whole, upTo, d))
+      if (r.team == bayern) return formatTemplate("##.|###", {double(r.rank), double(r.plusPoints)}) + mark;
+    return std::string();
+  };
+  ASSERT_NE(shown(10, minus3, ""), shown(10, {}, ""));
+
+  DeductionRun f;
+  f.dir.write("DATEN/ABZG2023.BL1", deductionFileText(minus3));
+  f.stepTo(10, {"r", "n", "k"});
+  // Match day 9 as without; from 10 on three points fewer, with the mark and the footnote.
+  EXPECT_EQ(f.seen["Tabelle nach dem  9. Spieltag"].substr(0, 8), shown(9, {}, " "));
+  const std::string at10 = f.seen["Tabelle nach dem 10. Spieltag"];
+  EXPECT_EQ(at10.substr(0, 8), shown(10, minus3, "*"));
+  EXPECT_EQ(at10.substr(9), "* FC Bayern München: 3 Punkte abgezogen ab dem 10. Spieltag               ");
+  ASSERT_EQ(f.mem.printer.jobs.size(), 1u);
+  const std::string& printed = f.mem.printer.jobs[0].bytes;
+  EXPECT_NE(printed.find(shown(10, minus3, "*").substr(4)), std::string::npos);
+  EXPECT_NE(printed.find("    * FC Bayern M\x81nchen: 3 Punkte abgezogen ab dem 10. Spieltag\r\n      Lizenzversto\xE1\r\n"),
+            std::string::npos);
+
+  // The deduction removed from the file: the table as without it.
+  DeductionRun again;
+  again.dir.write("DATEN/ABZG2023.BL1", deductionFileText({}));
+  again.stepTo(10);
+  EXPECT_EQ(again.seen["Tabelle nach dem 10. Spieltag"].substr(0, 8), shown(10, {}, " "));
+}
+
+TEST(TableScreen, InfoShowsTheSeasonsNotesAndScrollsALongText) {
+  TableFixture f;
+  std::string notes = "20\r\n\"Meister: Borussia Dortmund\"\r\n";
+  for (int i = 2; i <= 14; ++i) notes += "\"Zeile " + std::to_string(i) + "\"\r\n";
+  f.dir.write("DATEN/INFO1995.BL1", notes);
+  f.mem.keys({"i", k::kDown, k::kDown, k::kEsc});
+  std::vector<std::string> seen;
+  f.mem.onInput = [&] {
+    if (f.row(4, 8, 13) == " Info ") seen.push_back(f.row(5, 8, 40) + "|" + f.row(7, 8, 40));
+  };
+  EXPECT_FALSE(f.run());
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0], "1. Fußball - Bundesliga   Saison |Saison-Info:                     ");
+  // Seventeen lines in a window of sixteen: one step down, then the bell.
+  EXPECT_EQ(seen[1], std::string(33, ' ') + "|  Meister: Borussia Dortmund     ");
+  EXPECT_EQ(seen[2], seen[1]);
+  EXPECT_EQ(f.mem.beeps(), 1);
+  EXPECT_EQ(f.heading(), "Tabelle nach dem  4. Spieltag");  // the table back after Esc
+}
+
 TEST(TableScreen, TwentyTeamsFillTheRowsDownTo24WithoutTheBox) {
   TableFixture f(test::roundRobin(20));
   EXPECT_FALSE(f.run());
-  for (int r = 5; r <= 24; ++r) EXPECT_EQ(f.row(r, 16, 20), "Team ") << r;
+  for (int r = 5; r <= 24; ++r) EXPECT_EQ(f.row(r, 12, 16), "Team ") << r;
   EXPECT_EQ(f.row(2, 1, 1) + f.row(24, 1, 1), "  ");
   EXPECT_EQ(f.attrs(2, 1, 1), "70");
-  EXPECT_EQ(f.row(4, 11, 13), "Pl.");
+  EXPECT_EQ(f.row(4, 4, 6), "Pl.");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "config/config_form.h"
 #include "framework/help_viewer.h"
 #include "launcher/main_menu.h"
 #include "platform/cp437.h"
@@ -126,6 +127,7 @@ std::set<std::string> helpKeys() {
   for (auto popup : mainMenuPopups()) tables.push_back(popup);
   for (auto table : tables)
     for (const MenuItem& item : table) keys.insert(item.help);
+  for (const ConfigField& line : configFields()) keys.insert(line.help);
   return keys;
 }
 

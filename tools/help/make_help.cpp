@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "help/help_source.h"
+#include "help/manual_source.h"
 
 namespace tabulon::help {
 namespace {
@@ -100,6 +101,41 @@ int runMakeHelp(const std::vector<std::string>& args, std::ostream& out, std::os
   }
   out << "make_help: " << outputPath << ": " << parsed.topics.size() << " topics, "
       << bytes.size() / kRecordSize << " records\n";
+  return 0;
+}
+
+int runMakeManual(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  static constexpr const char* kManualUsage =
+      "usage: make_manual SOURCE OUTPUT\n"
+      "Builds the manual HANDBUCH.DOK (CP437, CR LF) from its UTF-8 source text.\n";
+  if (args.size() == 1 && args[0] == "--help") {
+    out << kManualUsage;
+    return 0;
+  }
+  if (args.size() != 2) {
+    err << kManualUsage;
+    return 2;
+  }
+  std::string source;
+  errno = 0;
+  if (!readWhole(args[0], source)) {
+    err << "make_manual: cannot read " << args[0];
+    if (errno != 0) err << ": " << std::strerror(errno);
+    err << "\n";
+    return 1;
+  }
+  ParsedManual parsed = parseManualSource(source);
+  if (!parsed.errors.empty()) {
+    for (const auto& e : parsed.errors) err << args[0] << ":" << e.line << ": " << e.message << "\n";
+    err << "make_manual: " << parsed.errors.size() << " error(s), " << args[1] << " not written\n";
+    return 1;
+  }
+  std::string why;
+  if (!replaceWhole(args[1], manualFileBytes(parsed.chapters), why)) {
+    err << "make_manual: cannot write " << args[1] << ": " << why << "\n";
+    return 1;
+  }
+  out << "make_manual: " << args[1] << ": " << parsed.chapters.size() << " chapters\n";
   return 0;
 }
 

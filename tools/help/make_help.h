@@ -11,4 +11,7 @@ namespace tabulon::help {
 // 1 refused or failed, 2 wrong usage.
 int runMakeHelp(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// make_manual SOURCE OUTPUT: the manual HANDBUCH.DOK from its source, likewise.
+int runMakeManual(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 }  // namespace tabulon::help

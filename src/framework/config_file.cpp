@@ -1,4 +1,4 @@
-#include "launcher/config_file.h"
+#include "framework/config_file.h"
 
 #include "framework/context.h"
 #include "framework/list_items.h"
@@ -40,6 +40,32 @@ ConfigFault readConfig(std::string_view bytes, HandoverBlock& block) {
   if (scheme.size() != 5)
     return {errc::kBadConfig, need + ", nicht \"" + cp437::toUtf8(scheme) + "\" (" + std::to_string(scheme.size()) + " Zeichen)"};
   return {};
+}
+
+namespace {
+
+std::string textItem(const std::string& text) {
+  std::string plain;
+  for (char c : text) plain += (c == '\r' || c == '\n') ? ' ' : c;
+  if (plain.find('"') == std::string::npos) return '"' + plain + '"';
+  // Unquoted, the reader takes everything up to the next comma from the first
+  // non-blank character on, and its first character must not open a quote.
+  if (plain.find(',') == std::string::npos && !plain.empty() && plain[0] != '"' && plain[0] != ' ' &&
+      plain[0] != '\t')
+    return plain;
+  for (char& c : plain)
+    if (c == '"') c = '\'';
+  return '"' + plain + '"';
+}
+
+}  // namespace
+
+std::string configFileBytes(const HandoverBlock& block, int count) {
+  count = count < 0 ? 0 : count > kConfigEntries ? kConfigEntries : count;
+  std::string out = std::to_string(count) + "\r\n";
+  for (int k = 1; k <= count; ++k)
+    out += std::to_string(block.configNumbers[k]) + "," + textItem(block.configTexts[k]) + "\r\n";
+  return out;
 }
 
 }  // namespace tabulon
