@@ -49,7 +49,7 @@ class DatesScreen final : public FieldScreen {
       const int column = (m - 1) / half(), line = (m - 1) % half();
       const int row = kFirstRow + line;
       con.print(row, kLabelCol[static_cast<std::size_t>(column)], (m < 10 ? " " : "") + std::to_string(m) + ". Spieltag", text);
-      fields_.push_back({row, kDateCol[static_cast<std::size_t>(column)], 10, line, column});
+      fields_.push_back({row, kDateCol[static_cast<std::size_t>(column)], 10, line, column, FieldKind::Text, dateCharacter});
       const auto d = parseMatchDayDate(s.matchDayDate(m));
       con.print(row, kDateCol[static_cast<std::size_t>(column)] + 11, d ? kDays[weekday(*d)] : "  ", text);
     }
@@ -57,18 +57,8 @@ class DatesScreen final : public FieldScreen {
 
   std::string fieldText(int i) const override { return m_.season.matchDayDate(i + 1); }
 
-  FieldEnd edit(int i) override {
-    const GridField& f = fields_[static_cast<std::size_t>(i)];
-    TextEntryRequest req;
-    req.row = f.row, req.col = f.col;
-    req.field = makeTextField(fieldText(i), f.width);
-    req.field.accepts = dateCharacter;
-    req.check = [](const std::string& text) -> std::string {
-      return parseMatchDayDate(text) ? "" : "Kein Datum des Kalenders (TT.MM.JJJJ) !";
-    };
-    textEntry(ctx_, req);
-    if (req.end != FieldEnd::Esc && req.changed) commit(i, req.field.text);
-    return req.end;
+  std::string check(int, const std::string& text) const override {
+    return parseMatchDayDate(text) ? "" : "Kein Datum des Kalenders (TT.MM.JJJJ) !";
   }
 
   void commit(int i, const std::string& text) override {

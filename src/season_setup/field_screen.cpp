@@ -70,9 +70,10 @@ FieldEnd FieldScreen::edit(int i) {
   TextEntryRequest req;
   req.row = f.row, req.col = f.col;
   req.field = makeTextField(fieldText(i), f.width, f.kind);
+  if (f.accepts) req.field.accepts = f.accepts;
   req.check = [this, i](const std::string& text) { return check(i, text); };
   textEntry(ctx_, req);
-  if (req.end != FieldEnd::Esc) commit(i, req.field.text);
+  if (req.end != FieldEnd::Esc && req.changed) commit(i, req.field.text);
   return req.end;
 }
 

@@ -25,6 +25,7 @@ struct GridField {
   int row = 0, col = 0, width = 1;
   int line = 0, column = 0;  // place in the grid the cursor keys move in
   FieldKind kind = FieldKind::Text;
+  bool (*accepts)(std::uint8_t) = nullptr;  // the filter of typed characters, as in TextField
 };
 
 class FieldScreen {
@@ -44,7 +45,8 @@ class FieldScreen {
   // "" lets the text go, else the message.
   virtual std::string check(int, const std::string&) const { return ""; }
   virtual void commit(int i, const std::string& text) = 0;
-  // Edits field i; returns how it was left. Text fields by default.
+  // Edits field i; returns how it was left. By default a text field whose text, when
+  // it was changed and left by anything but Esc, goes to commit.
   virtual FieldEnd edit(int i);
   // Command bar item `item` was chosen; nullopt to stay on the screen.
   virtual std::optional<SetupStep> command(int item) = 0;

@@ -161,12 +161,13 @@ void newSeason(SeasonSetupModule& m) {
 void editSeason(SeasonSetupModule& m) {
   Context& ctx = m.ctx;
   std::string bytes;
-  const SeasonListRequest req{.title = " SAISON BEARBEITEN ",
-                              .question = {" Bitte wählen Sie die", " Saison, die bearbeitet", " werden soll.", ""},
-                              .helpTopic = kSeasonSetupHelp,
-                              .startFlag = false,
-                              .asRead = &bytes,
-                              .checkComplete = false};
+  SeasonListRequest req;
+  req.title = " SAISON BEARBEITEN ";
+  req.question = {" Bitte wählen Sie die", " Saison, die bearbeitet", " werden soll.", ""};
+  req.helpTopic = kSeasonSetupHelp;
+  req.startFlag = false;
+  req.asRead = &bytes;
+  req.checkComplete = false;
   SeasonData s;
   if (!selectSeasonFile(ctx, req, s, m.lineList)) return;
   m.season = std::move(s);

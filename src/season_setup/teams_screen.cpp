@@ -38,6 +38,7 @@ std::string padded(std::string s, std::size_t width) {
   return s;
 }
 
+// A double quote would end the text in the season file.
 bool noQuote(std::uint8_t c) { return c != '"'; }
 
 class TeamsScreen final : public FieldScreen {
@@ -59,9 +60,9 @@ class TeamsScreen final : public FieldScreen {
     for (int t = 1; t <= s.teamCount; ++t) {
       const int row = kFirstRow + t - 1;
       con.print(row, 4, (t < 10 ? " " : "") + std::to_string(t) + ".", text);
-      fields_.push_back({row, kLabelCol, kLabelWidth, t, 0});
-      fields_.push_back({row, kNameCol, kLongNameWidth, t, 1});
-      fields_.push_back({row, kExtraCol, 2, t, 2});
+      fields_.push_back({row, kLabelCol, kLabelWidth, t, 0, FieldKind::Text, noQuote});
+      fields_.push_back({row, kNameCol, kLongNameWidth, t, 1, FieldKind::Text, noQuote});
+      fields_.push_back({row, kExtraCol, 2, t, 2, FieldKind::Text, noQuote});
       if (t == s.favouriteIndex) {
         const TextColours c = s.favouriteColour();
         con.print(row, kFavouriteCol, " Favorit ", makeAttr(c.foreground, c.background));
@@ -74,20 +75,13 @@ class TeamsScreen final : public FieldScreen {
     switch (partOf(i)) {
       case 0: return teamLabel(team);
       case 1: return team.longName;
-      default: return teamExtra(team);
+      default: {
+        // The favourite's character 6 is its colour code, which " Favorit " sets.
+        std::string extra = teamExtra(team);
+        if (teamOf(i) == m_.season.favouriteIndex) extra[0] = ' ';
+        return extra;
+      }
     }
-  }
-
-  FieldEnd edit(int i) override {
-    const GridField& f = fields_[static_cast<std::size_t>(i)];
-    TextEntryRequest req;
-    req.row = f.row, req.col = f.col;
-    req.field = makeTextField(fieldText(i), f.width);
-    req.field.accepts = noQuote;
-    req.check = [this, i](const std::string& text) { return check(i, text); };
-    textEntry(ctx_, req);
-    if (req.end != FieldEnd::Esc && req.changed) commit(i, req.field.text);
-    return req.end;
   }
 
   std::string check(int i, const std::string& text) const override {
@@ -140,12 +134,12 @@ class TeamsScreen final : public FieldScreen {
       alertMessage(ctx_, "Die Saison hat schon Ergebnisse:", "keine Mannschaften zu übernehmen."_cp);
       return;
     }
-    const SeasonListRequest req{
-        .title = " ÜBERNEHMEN ",
-        .question = {" Bitte wählen Sie die", " Saison, deren Mann-", " schaften übernommen", " werden sollen."},
-        .helpTopic = kSeasonSetupHelp,
-        .startFlag = false,
-        .checkComplete = false};
+    SeasonListRequest req;
+    req.title = " ÜBERNEHMEN ";
+    req.question = {" Bitte wählen Sie die", " Saison, deren Mann-", " schaften übernommen", " werden sollen."};
+    req.helpTopic = kSeasonSetupHelp;
+    req.startFlag = false;
+    req.checkComplete = false;
     SeasonData other;
     if (!selectSeasonFile(ctx_, req, other, m_.lineList)) return;
     takeOverTeams(m_.season, other);

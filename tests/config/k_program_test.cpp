@@ -106,7 +106,8 @@ TEST(ConfigProgram, EscWithChangesAsksAndZurueckStays) {
   KFixture f;
   f.mem.keys({k::kDown, k::kSpace, k::kEsc, "z", k::kEsc, "s"});
   const auto seen = f.trace([&f] {
-    return f.row(10, 34, 44) == " Speichern " && f.row(12, 34, 44) == " Zurück    " ? "asked" : f.value(6);
+    return f.row(11, 22, 57) == "Die Eingaben sind nicht gespeichert." && f.row(13, 35, 45) == " Verwerfen " ? "asked"
+                                                                                                   : f.value(6);
   });
   EXPECT_EQ(seen, (std::vector<std::string>{"wie Esc", "öffnet die Hilfe", "asked", "öffnet die Hilfe", "asked"}));
   EXPECT_EQ(f.dir.read("KONFIG.DAT"), replaced(kDemoConfig, "11,\"\"", "12,\"\""));
@@ -224,16 +225,22 @@ TEST(ConfigProgram, NamesAreTypedInATextFieldAndChecked) {
   f.mem.keys({k::kEnter});
   // Bildschirmdatei-Verzeichnis: one that leads out of the working directory is
   // refused and the field stays; "neu" becomes "neu/".
+  // One that is not there is refused too.
   f.mem.keys({"b", k::kEnter, k::kBackspace, k::kBackspace, k::kBackspace, k::kBackspace});
   f.mem.type("../x");
   f.mem.keys({k::kEnter, k::kEnter});
   for (int i = 0; i < 4; ++i) f.mem.key(k::kBackspace);
+  f.mem.type("alt");
+  f.mem.keys({k::kEnter, k::kEnter});
+  for (int i = 0; i < 3; ++i) f.mem.key(k::kBackspace);
+  std::filesystem::create_directory(f.dir.path() / "neu");
   f.mem.type("neu");
   f.mem.keys({k::kEnter, "s"});
   std::vector<std::string> boxes;
   f.record(boxes, [&f] { return f.boxSeen(); });
   ASSERT_TRUE(f.run());
-  EXPECT_EQ(boxes, (std::vector<std::string>{"", "box Das Verzeichnis muss im Arbeitsverzeichnis liegen !||Taste ...", ""}));
+  EXPECT_EQ(boxes, (std::vector<std::string>{"", "box Das Verzeichnis muss im Arbeitsverzeichnis liegen !||Taste ...", "",
+                                             "box Das Verzeichnis alt/ gibt es nicht !||Taste ...", ""}));
   EXPECT_EQ(f.dir.read("KONFIG.DAT"),
             withEntry("\"DRUCKER.STR\"\r\n0,\"SCR/\"", "\"EPSON.STR\"\r\n0,\"neu/\""));
 }

@@ -131,3 +131,35 @@ TEST(E2eSeasonSetup, ANewSeasonWithTheTeamsOf2025DatesAndAGeneratedPlanIsSavedCo
 
 }  // namespace
 }  // namespace tabulon::e2e
+
+namespace tabulon::e2e {
+namespace {
+
+// What a terminal pastes reaches the field being edited: a number field takes the
+// digits, a text field the text, and the line break in a paste ends neither.
+TEST(E2eSeasonSetup, APasteFillsTheFieldBeingEditedAndItsLineBreakEndsNothing) {
+  DemoDir dir;
+  ASSERT_DEMO(dir);
+  PtyTerminal t;
+  startAtMainMenu(t, dir, "2026-03-10");
+  if (HasFatalFailure()) return;
+  t.send("s");
+  ASSERT_TRUE(t.waitForText(3, 17, " Neue Saison ")) << t.screenDump();
+  t.send("n");
+  ASSERT_TRUE(t.waitForText(9, 56, "2026")) << t.screenDump();
+  t.send(std::string(4, '\x7f') + "\x1b[200~20\r\n3x1\x1b[201~");
+  ASSERT_TRUE(t.waitForText(9, 56, "2031")) << t.screenDump();
+  t.send(keys::Enter);
+  t.send(std::string(3, '\x7f') + "\x1b[200~bl\r\n2\x1b[201~");
+  ASSERT_TRUE(t.waitForText(10, 56, "bl2")) << t.screenDump();
+  t.send(keys::Esc);
+  ASSERT_TRUE(t.waitForText(3, 17, " Neue Saison ")) << t.screenDump();
+  t.send(keys::Esc);
+  ASSERT_TRUE(t.waitForText(1, 16, "[SAISONDATEI]")) << t.screenDump();
+  t.send(keys::AltX);
+  ASSERT_TRUE(t.waitExit());
+  EXPECT_FALSE(fs::exists(dir.path / "DATEN/LIGA2031.BL2"));
+}
+
+}  // namespace
+}  // namespace tabulon::e2e

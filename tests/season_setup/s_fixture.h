@@ -7,6 +7,7 @@
 
 #include "season_setup/s_program.h"
 #include "support/module_fixture.h"
+#include "support/season_model.h"
 
 namespace tabulon::test {
 
