@@ -257,6 +257,22 @@ int main(int argc, char** argv) {
     for (int c = 1; c <= kCols; ++c) con.setCell(r, c, Cell{static_cast<std::uint8_t>(176 + (r + c) % 48), static_cast<std::uint8_t>((r * c) % 128)});
   ScreenDiff diff(true);
   std::printf("full repaint (80x25, mixed colours): %zu bytes\n", diff.render(con).size());
+  {
+    // The work of a flush after every cell changed.
+    constexpr int kRuns = 200;
+    Console other = con;
+    ScreenDiff timed(true);
+    timed.render(con);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRuns; ++i) {
+      for (int r = 1; r <= kRows; ++r)
+        for (int c = 1; c <= kCols; ++c)
+          other.setCell(r, c, Cell{static_cast<std::uint8_t>(176 + (r + c + i) % 48), static_cast<std::uint8_t>((r * c + i) % 128)});
+      timed.render(other);
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kRuns;
+    std::printf("diff of a screen whose every cell changed: %.3f ms\n", ms);
+  }
   con.setCell(12, 40, Cell{'X', 0x4F});
   std::printf("one-cell change:                     %zu bytes\n", diff.render(con).size());
   std::printf("no change:                           %zu bytes\n", diff.render(con).size());
