@@ -105,7 +105,7 @@ std::optional<PointDeduction> editForm(DeductionScreen& s, PointDeduction d) {
   int focus = 0;
   for (;;) {
     windowFrame(ctx, kTop, kLeft, 62, 6, attr);
-    con.print(kTop, kLeft + 2, d.team ? " Punktabzug " : " Neuer Punktabzug ", makeAttr(14, 1));
+    con.print(kTop, kLeft + 2, d.points > 0 ? " Punktabzug " : " Neuer Punktabzug ", makeAttr(14, 1));
     con.print(kTop + 1, kLeft + 1, " Mannschaft:    "_cp + season.team(d.team).longName, attr);
     for (int f = 0; f < 3; ++f) con.print(kTop + 3 + f, kLeft + 1, labels[static_cast<std::size_t>(f)], attr);
     int cursorColumn = kFieldColumn;
@@ -114,7 +114,7 @@ std::optional<PointDeduction> editForm(DeductionScreen& s, PointDeduction d) {
                                     f == focus ? highlightAttr(ctx) : makeAttr(15, 1));
       if (f == focus) cursorColumn = col;
     }
-    con.print(kTop + 6, kLeft + 1, " Enter, Tab: nächstes Feld   Enter im Grund: übernehmen   Esc "_cp, makeAttr(7, 1));
+    con.print(kTop + 6, kLeft + 1, " Enter: weiter, im Grund übernehmen   Esc: Abbruch"_cp, makeAttr(7, 1));
     con.setCursor(kTop + 3 + focus, cursorColumn);
     con.showCursor(true);
     const Key key = standardKeyRead(ctx, [](Context&) { return Key(keys::kEnter); }, false, true);
@@ -212,7 +212,7 @@ void editDeductions(IpModule& m) {
         std::vector<std::string> names;
         for (int t = 1; t <= m.season.teamCount; ++t) names.push_back(m.season.team(t).longName);
         const int team = chooseOutputEntry(
-            ctx, {" Bitte wählen Sie die", " Mannschaft, der Punkte", " abgezogen werden", " sollen."}, names);
+            ctx, {" Bitte wählen Sie die", " Mannschaft, der", " Punkte abgezogen", " werden sollen."}, names);
         if (team == 0) break;
         draw(s);
         PointDeduction fresh{team, 0, 1, ""};

@@ -34,7 +34,7 @@ struct IpFixture : ModuleFixture {
     if (std::string box = boxSeen(); !box.empty()) return box;
     if (row(11, 22, 57) == "Die Eingaben sind nicht gespeichert.") return "leave";
     if (row(9, 10, 21) == " Punktabzug " || row(9, 10, 27) == " Neuer Punktabzug ") return "form";
-    if (row(6, 8, 29) == " Mannschaft, der Punkt") return "teams";
+    if (row(7, 8, 24) == " Punkte abgezogen") return "teams";
     if (row(3, 4, 15) == "Punktabzüge ") return "deductions";
     if (row(3, 4, 15) == "Saison-Info ") return "notes";
     return "list " + std::to_string(highlighted());
