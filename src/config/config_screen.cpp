@@ -13,6 +13,7 @@
 #include "framework/print_job.h"
 #include "framework/screen.h"
 #include "framework/text_field.h"
+#include "framework/unsaved_entries.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
 
@@ -211,13 +212,20 @@ bool stepValue(ConfigModule& m, int step) {
 }
 
 // The check of a name when its field is left: "" lets it go, else why not (UTF-8).
-std::string nameRefusal(const ConfigField& f, const std::string& text) {
+std::string nameRefusal(const Context& ctx, const ConfigField& f, const std::string& text) {
   if (static_cast<int>(text.size()) < f.min) return "Bitte einen Namen eingeben !";
   if (text.find('"') != std::string::npos) return "Ein Name darf kein \" enthalten !";
   if (f.kind == ConfigKind::PrinterFile && namesAPrinter(text))
     return "Dieser Name steht für einen Drucker, nicht für eine Datei !";
-  if (f.kind == ConfigKind::Directory && !screenDirectoryText(text))
-    return "Das Verzeichnis muss im Arbeitsverzeichnis liegen !";
+  if (f.kind == ConfigKind::Directory) {
+    const auto dir = screenDirectoryText(text);
+    if (!dir) return "Das Verzeichnis muss im Arbeitsverzeichnis liegen !";
+    // The help file is copied there at TABULON's next start; a folder that is not
+    // there would leave F1 without help.
+    std::error_code ec;
+    if (!dir->empty() && !std::filesystem::is_directory(ctx.workFile(*dir), ec))
+      return "Das Verzeichnis " + cp437::toUtf8(*dir) + " gibt es nicht !";
+  }
   return "";
 }
 
@@ -232,7 +240,7 @@ void editName(ConfigModule& m) {
   req.col = kValueCol;
   req.field = makeTextField(m.edited.configTexts[f.entry], std::min(f.max, kValueWidth));
   req.field.accepts = [](std::uint8_t c) { return c != '"'; };  // no quoted item can hold it
-  req.check = [&f](const std::string& text) { return cp437::fromUtf8(nameRefusal(f, text)); };
+  req.check = [&ctx, &f](const std::string& text) { return cp437::fromUtf8(nameRefusal(ctx, f, text)); };
   textEntry(ctx, req);
   if (req.end == FieldEnd::Esc) return;
   std::string text = req.field.text;
@@ -275,23 +283,6 @@ void testPrint(ConfigModule& m) {
   ctx.block.configTexts[3] = controlFile;
   // The configured printer gets its start sequence again after another one printed.
   if (other) ctx.block.printerInitialised = 0;
-}
-
-enum class Leave { Save, Drop, Stay };
-
-Leave askBeforeLeaving(Context& ctx) {
-  static constexpr MenuItem kAsk[] = {{" Speichern ", 'S', ""}, {" Verwerfen ", 'V', ""}, {" Zurück    ", 'Z', ""}};
-  MenuRequest req;
-  setMenuItems(req, kAsk);
-  req.title = "[ Geändert ]";
-  req.topRow = 9;
-  req.itemColumn = 34;
-  req.selection = 1;
-  req.saveUnder = true;
-  req.restoreOnEsc = true;
-  popupMenu(ctx, req);
-  if (req.selection != 0) restoreArea(ctx);
-  return req.selection == 1 ? Leave::Save : req.selection == 2 ? Leave::Drop : Leave::Stay;
 }
 
 }  // namespace
@@ -381,6 +372,11 @@ std::vector<std::string> testPageLines(const ConfigModule& m) {
 
 ConfigExit showConfigScreen(ConfigModule& m) {
   Context& ctx = m.ctx;
+  // Ctrl+C with changes asks first; saved that way, the program ends there.
+  UnsavedEntries unsaved(ctx, {.pending = [&m] { return m.changed(); },
+                               .save = [&m] {
+                                 if (!saveConfig(m)) throw SaveRefused{};
+                               }});
   int clicked = 0;
   auto mapClick = [&m, &clicked](Context& c) -> Key {
     if (c.mouse.row == 25) {
@@ -426,13 +422,13 @@ ConfigExit showConfigScreen(ConfigModule& m) {
     }
     if (key == keys::kEsc || (key.size() == 1 && std::toupper(static_cast<unsigned char>(key[0])) == 'Z')) {
       if (!m.changed()) return ConfigExit::Left;
-      switch (askBeforeLeaving(ctx)) {
-        case Leave::Save:
+      switch (askAboutUnsavedEntries(ctx)) {
+        case UnsavedChoice::Save:
           if (saveConfig(m)) return ConfigExit::Saved;
           continue;
-        case Leave::Drop:
+        case UnsavedChoice::Discard:
           return ConfigExit::Left;
-        case Leave::Stay:
+        case UnsavedChoice::Back:
           continue;
       }
     }

@@ -14,7 +14,8 @@ bool selectSeason(EntryModule& m) {
                                .question = {" Ergebnisse welcher", " Saison eingeben ?", "", ""},
                                .helpTopic = kEntryHelpTopic,
                                .startFlag = m.startFlag,
-                               .preselect = {},
+                               // Back from the chooser: the season just worked on, to load it again.
+                               .preselect = m.startFlag ? "" : m.season.seasonFileName,
                                .incompleteLine = "Keine Eingabe möglich, da Spieltage u/o ",
                                .asRead = &m.asRead};
   return selectSeasonFile(m.ctx, req, m.season, m.lineList);

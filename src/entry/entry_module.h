@@ -17,7 +17,8 @@ struct EntryModule {
   LineList lineList;   // the season list's file names
   // Set until the match-day chooser is left with Esc: only while it is set does
   // configNumbers[8] = 1 load the preselected season without asking, so that Esc
-  // there leads to the season list and on to TABULON.
+  // there leads to the season list and on to TABULON. Cleared, the list preselects
+  // the season just worked on.
   bool startFlag = true;
 };
 

@@ -53,10 +53,12 @@ TextField makeTextField(std::string text, int width, FieldKind kind) {
   TextField f;
   f.width = std::max(width, 1);
   if (text.size() > static_cast<std::size_t>(f.width)) text.resize(static_cast<std::size_t>(f.width));
+  // A blank-padded name would fill the field and leave no room to type.
+  const std::size_t end = text.find_last_not_of(' ');
+  text.resize(end == std::string::npos ? 0 : end + 1);
   f.text = std::move(text);
   f.kind = kind;
-  std::size_t end = f.text.find_last_not_of(' ');
-  f.cursor = end == std::string::npos ? 0 : static_cast<int>(end + 1);
+  f.cursor = static_cast<int>(f.text.size());
   return f;
 }
 

@@ -56,8 +56,8 @@ struct TextField {
   std::function<bool(std::uint8_t)> accepts;
 };
 
-// A field holding `text` (cut to `width`), the cursor behind its last character
-// (trailing blanks not counted).
+// A field holding `text` cut to `width`, its trailing blanks dropped (the padding of a
+// stored name), the cursor behind its last character.
 TextField makeTextField(std::string text, int width, FieldKind kind = FieldKind::Text);
 
 // Applies one key. A key that is not the field's (handled false) leaves it as it was.

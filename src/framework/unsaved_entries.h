@@ -48,7 +48,7 @@ class UnsavedEntries {
  public:
   struct Hooks {
     std::function<bool()> pending;  // whether there are unsaved entries now
-    std::function<void()> save;     // saves them; an Error says why it could not
+    std::function<void()> save;     // saves them; an Error or SaveRefused says it could not
   };
 
   UnsavedEntries(Context& ctx, Hooks hooks);

@@ -18,8 +18,7 @@ volatile sig_atomic_t gStop = 0;
 volatile sig_atomic_t gContinue = 0;
 int gWakePipe[2] = {-1, -1};
 
-const char* gCrashBytes = nullptr;
-const char* gCrashMore = nullptr;
+const char* gCrashBytes[3] = {};
 struct termios gCrashSettings {};
 volatile sig_atomic_t gHaveCrashSettings = 0;
 
@@ -60,7 +59,7 @@ void onContinue(int) { gContinue = 1, wake(); }
 
 void onCrash(int sig) {
   // Only async-signal-safe calls here.
-  for (const char* bytes : {gCrashBytes, gCrashMore})
+  for (const char* bytes : gCrashBytes)
     if (bytes) [[maybe_unused]] auto n = ::write(STDOUT_FILENO, bytes, std::strlen(bytes));
   if (gHaveCrashSettings) ::tcsetattr(STDIN_FILENO, TCSANOW, &gCrashSettings);
   removeTemporaryFiles();
@@ -104,9 +103,8 @@ void holdForSwitch() {
   for (int s : kIgnoredSignals) handle(s, SIG_DFL);
 }
 
-void setCrashRestore(const char* terminalBytes, const char* more, const termios& settings) {
-  gCrashBytes = terminalBytes;
-  gCrashMore = more;
+void setCrashRestore(const std::array<const char*, 3>& terminalBytes, const termios& settings) {
+  for (std::size_t i = 0; i < terminalBytes.size(); ++i) gCrashBytes[i] = terminalBytes[i];
   gCrashSettings = settings;
   gHaveCrashSettings = 1;
 }

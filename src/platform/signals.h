@@ -5,6 +5,8 @@
 #pragma once
 #include <termios.h>
 
+#include <array>
+
 namespace tabulon::signals {
 
 // Every signal whose default action ends the program is caught (a termination or a
@@ -19,9 +21,9 @@ void uninstall();
 // ones get their default action back.
 void holdForSwitch();
 
-// What the crash path writes to the terminal (`more` may be null) and the settings it
-// puts back. The texts must live as long as the program.
-void setCrashRestore(const char* terminalBytes, const char* more, const termios& settings);
+// What the crash path writes to the terminal (the texts in order; null ones are
+// skipped) and the settings it puts back. The texts must live as long as the program.
+void setCrashRestore(const std::array<const char*, 3>& terminalBytes, const termios& settings);
 
 // Readable after any caught signal but a crash.
 int wakeFd();

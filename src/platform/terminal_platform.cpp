@@ -25,6 +25,7 @@
 #include "platform/screen_diff.h"
 #include "platform/signals.h"
 #include "platform/temporary_files.h"
+#include "platform/terminal_palette.h"
 #include "platform/terminal_settings.h"
 
 namespace tabulon {
@@ -136,7 +137,9 @@ bool onATerminal() {
 }
 
 TerminalPlatform::TerminalPlatform(const std::optional<Handover>& inherited)
-    : console_(std::make_unique<TerminalConsole>(localeIsUtf8())), decoder_(localeIsUtf8(), true) {
+    : console_(std::make_unique<TerminalConsole>(localeIsUtf8())),
+      decoder_(localeIsUtf8(), true),
+      palette_(setsPcPalette(std::getenv("TERM"), std::getenv("TABULON_PALETTE"))) {
   struct termios current {};
   ::tcgetattr(STDIN_FILENO, &current);
   const int currentFlags = ::fcntl(STDIN_FILENO, F_GETFL);
@@ -161,7 +164,8 @@ TerminalPlatform::TerminalPlatform(const std::optional<Handover>& inherited)
     console_->showCursor(inherited->cursorVisible);
     console_->markShown();
   }
-  signals::setCrashRestore(kResetModes, origin_.altScreen ? kLeaveAlt : nullptr, origin);
+  signals::setCrashRestore({kResetModes, palette_ ? kPaletteReset : nullptr, origin_.altScreen ? kLeaveAlt : nullptr},
+                           origin);
   signals::install();
   setUp();
   if (!inherited) writeAll(STDOUT_FILENO, "\x1b[?1049h");
@@ -176,6 +180,7 @@ void TerminalPlatform::setUp() {
   const struct termios raw = rawFrom(origin);
   ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   writeAll(STDOUT_FILENO, "\x1b[?25l\x1b[?1000h\x1b[?1006h\x1b[?2004h");
+  if (palette_) writeAll(STDOUT_FILENO, pcPaletteSequence());
   restored_ = false;
 }
 
@@ -192,6 +197,7 @@ void TerminalPlatform::giveBack() {
   if (restored_) return;
   restored_ = true;
   writeAll(STDOUT_FILENO, kResetModes);
+  if (palette_) writeAll(STDOUT_FILENO, kPaletteReset);
   if (origin_.altScreen) writeAll(STDOUT_FILENO, kLeaveAlt);
   // Swallow what the terminal still sends (mouse reports in flight), up to the answer
   // to a cursor-position request, so nothing stray reaches the shell.

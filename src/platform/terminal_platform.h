@@ -80,6 +80,7 @@ class TerminalPlatform final : public Keyboard, public MouseDriver, public Clock
   std::unique_ptr<TerminalConsole> console_;
   LinuxPrinter printer_;
   InputDecoder decoder_;
+  bool palette_;  // the PC's colours are set in the terminal while the program has it
   std::deque<Key> keys_;
   std::deque<MouseReport> mouseReports_;
   MouseModel model_;

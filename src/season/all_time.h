@@ -63,7 +63,8 @@ class AllTimeTable {
   const std::map<std::string, AllTimeClub>& clubs() const { return clubs_; }
 
   // Ordered by points, goal difference, goals scored, then the name; clubs level on
-  // all three share a rank.
+  // all three share a rank. The rows point into this table: valid while it lives and
+  // no season is added.
   std::vector<AllTimeRow> rows(AllTimePoints points) const;
 
  private:

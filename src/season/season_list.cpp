@@ -96,7 +96,7 @@ bool confirm(Context& ctx, const SeasonListRequest& r, SeasonData& season, const
     messageBox(ctx, req);
     return false;
   }
-  return checkSeasonComplete(ctx, season, r.incompleteLine);
+  return !r.checkComplete || checkSeasonComplete(ctx, season, r.incompleteLine);
 }
 
 }  // namespace
@@ -114,7 +114,7 @@ bool selectSeasonFile(Context& ctx, const SeasonListRequest& req, SeasonData& se
   list.selected = preselectedEntry(files, count, ctx.p.clock.today());
   for (int i = 1; i <= count && !req.preselect.empty(); ++i)
     if (files[i] == padded(req.preselect)) list.selected = i;
-  con.print(5, 8, req.title, normalAttr(ctx));
+  con.print(5, 8, cp437::fromUtf8(req.title), normalAttr(ctx));
   drawListChooser(ctx, list);
 
   if (ctx.block.configNumbers[8] == 1 && req.startFlag && confirm(ctx, req, season, files, list.selected)) return true;

@@ -15,7 +15,7 @@ inline constexpr const char* kSeasonFilePattern = "LIGA????.???";
 inline constexpr const char* kNoOutputLine = "Keine Ausgabe möglich, da Spieltage u/o ";
 
 struct SeasonListRequest {
-  const char* title = "";  // row 5 in the normal colours, e.g. " ERGEBNISSE AUSGEBEN "
+  const char* title = "";  // row 5 in the normal colours (UTF-8), e.g. " ERGEBNISSE AUSGEBEN "
   std::array<const char*, 4> question{};  // rows 7-10 in black on grey (UTF-8)
   const char* helpTopic = "";             // what F1 shows while the list is open
   // While it is set, configNumbers[8] = 1 loads the preselected season at once.
@@ -28,9 +28,12 @@ struct SeasonListRequest {
   const char* incompleteLine = kNoOutputLine;
   // Receives the loaded file's bytes, for a module that writes the season back.
   std::string* asRead = nullptr;
+  // Off for the program that completes seasons: an incomplete one is taken as it is.
+  bool checkComplete = true;
 };
 
-// Runs the screen until a season is loaded into `season` and complete (true) or the
+// Runs the screen until a season is loaded into `season` and complete (true; with
+// checkComplete off, loaded is enough) or the
 // user presses Esc (false). `files` holds the listed names, 1..count. A missing DATEN
 // directory fails with Error 76.
 bool selectSeasonFile(Context& ctx, const SeasonListRequest& req, SeasonData& season, LineList& files);

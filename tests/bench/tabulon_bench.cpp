@@ -1,5 +1,6 @@
 // Run by hand: bytes the terminal gets for a one-cell change and a full repaint, the
 // time to build and draw the results matrix of 20 teams and to write its MATR file,
+// the time and memory of GS's all-time table over 500 season files,
 // the CPU that R uses while it idles in the start guard for three seconds, and TABULON
 // in a copy of the demo directory: its CPU idling three seconds in the main menu and
 // the time from Alt+A there to R's first complete screen.
@@ -18,12 +19,17 @@
 #include <string>
 #include <thread>
 
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include "all_time/gs_program.h"
 #include "framework/output_channel.h"
 #include "platform/memory_platform.h"
 #include "platform/screen_diff.h"
 #include "results/matrix_lines.h"
 #include "results/matrix_view.h"
 #include "season/season_file.h"
+#include "support/screen_text.h"
 #include "support/season_text.h"
 
 namespace {
@@ -190,6 +196,58 @@ void matrixStepBench() {
   }
 }
 
+// GS over 500 generated season files of 18 teams (40 clubs taking turns): the time
+// from the start of the module (the key in TABULON's menu) to the drawn all-time table,
+// the heap the module holds then, and the process's peak memory.
+void allTimeBench() {
+  using namespace tabulon;
+  namespace fs = std::filesystem;
+  std::string templ = (fs::temp_directory_path() / "tabulon-bench-gs-XXXXXX").string();
+  const fs::path dir = ::mkdtemp(templ.data());
+  fs::create_directories(dir / "DATEN");
+  for (int i = 0; i < 500; ++i) {
+    test::SeasonText text = test::roundRobin(18);
+    for (int t = 0; t < 18; ++t) {
+      const std::string name = "Verein " + std::to_string((i * 7 + t) % 40 + 1);
+      text.longNames[static_cast<std::size_t>(t)] = name + std::string(20 - name.size(), ' ');
+    }
+    std::ofstream(dir / "DATEN" / ("LIGA" + std::to_string(1526 + i) + ".BL1"), std::ios::binary) << text.bytes();
+  }
+  MemoryPlatform mem;
+  Platform platform = mem.platform();
+  HandoverBlock block;
+  block.entryCount = 11;
+  block.configTexts[5] = "kerdg";
+  block.windowDepth = -1;
+  block.mouseButtons = 2;
+  block.moduleCode = 42;
+  block.menuChoice = 4;
+  Context ctx(platform, block, dir);
+  AllTimeModule m(ctx);
+  using Clock = std::chrono::steady_clock;
+  const std::size_t heapBefore = ::mallinfo2().uordblks;
+  double ms = 0;
+  std::size_t heap = 0;
+  const auto start = Clock::now();
+  mem.onInput = [&] {
+    if (ms != 0) return;
+    ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    heap = ::mallinfo2().uordblks - heapBefore;
+  };
+  try {
+    runAllTimeModule(m);
+  } catch (const ScriptExhausted&) {
+  } catch (const SwitchRequested&) {
+  }
+  struct rusage usage {};
+  ::getrusage(RUSAGE_SELF, &usage);
+  const bool drawn = test::rowText(mem.console, 3, 4, 79).find("Ewige Tabelle") != std::string::npos;
+  std::printf("GS over 500 season files: %.1f ms to the drawn table%s (target < 100 ms), heap held %.2f MB "
+              "(target < 16 MB), peak RSS %.1f MB\n",
+              ms, drawn ? "" : " (NOT DRAWN)", heap / 1048576.0, usage.ru_maxrss / 1024.0);
+  fs::remove_all(dir);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -199,10 +257,27 @@ int main(int argc, char** argv) {
     for (int c = 1; c <= kCols; ++c) con.setCell(r, c, Cell{static_cast<std::uint8_t>(176 + (r + c) % 48), static_cast<std::uint8_t>((r * c) % 128)});
   ScreenDiff diff(true);
   std::printf("full repaint (80x25, mixed colours): %zu bytes\n", diff.render(con).size());
+  {
+    // The work of a flush after every cell changed.
+    constexpr int kRuns = 200;
+    Console other = con;
+    ScreenDiff timed(true);
+    timed.render(con);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRuns; ++i) {
+      for (int r = 1; r <= kRows; ++r)
+        for (int c = 1; c <= kCols; ++c)
+          other.setCell(r, c, Cell{static_cast<std::uint8_t>(176 + (r + c + i) % 48), static_cast<std::uint8_t>((r * c + i) % 128)});
+      timed.render(other);
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kRuns;
+    std::printf("diff of a screen whose every cell changed: %.3f ms\n", ms);
+  }
   con.setCell(12, 40, Cell{'X', 0x4F});
   std::printf("one-cell change:                     %zu bytes\n", diff.render(con).size());
   std::printf("no change:                           %zu bytes\n", diff.render(con).size());
   matrixBench();
+  allTimeBench();
   matrixStepBench();
 
   const std::string r = argc > 1 ? argv[1] : TABULON_BIN_DIR "/R";

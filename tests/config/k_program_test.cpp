@@ -106,7 +106,8 @@ TEST(ConfigProgram, EscWithChangesAsksAndZurueckStays) {
   KFixture f;
   f.mem.keys({k::kDown, k::kSpace, k::kEsc, "z", k::kEsc, "s"});
   const auto seen = f.trace([&f] {
-    return f.row(10, 34, 44) == " Speichern " && f.row(12, 34, 44) == " Zurück    " ? "asked" : f.value(6);
+    return f.row(11, 22, 57) == "Die Eingaben sind nicht gespeichert." && f.row(13, 35, 45) == " Verwerfen " ? "asked"
+                                                                                                   : f.value(6);
   });
   EXPECT_EQ(seen, (std::vector<std::string>{"wie Esc", "öffnet die Hilfe", "asked", "öffnet die Hilfe", "asked"}));
   EXPECT_EQ(f.dir.read("KONFIG.DAT"), replaced(kDemoConfig, "11,\"\"", "12,\"\""));
@@ -224,16 +225,22 @@ TEST(ConfigProgram, NamesAreTypedInATextFieldAndChecked) {
   f.mem.keys({k::kEnter});
   // Bildschirmdatei-Verzeichnis: one that leads out of the working directory is
   // refused and the field stays; "neu" becomes "neu/".
+  // One that is not there is refused too.
   f.mem.keys({"b", k::kEnter, k::kBackspace, k::kBackspace, k::kBackspace, k::kBackspace});
   f.mem.type("../x");
   f.mem.keys({k::kEnter, k::kEnter});
   for (int i = 0; i < 4; ++i) f.mem.key(k::kBackspace);
+  f.mem.type("alt");
+  f.mem.keys({k::kEnter, k::kEnter});
+  for (int i = 0; i < 3; ++i) f.mem.key(k::kBackspace);
+  std::filesystem::create_directory(f.dir.path() / "neu");
   f.mem.type("neu");
   f.mem.keys({k::kEnter, "s"});
   std::vector<std::string> boxes;
   f.record(boxes, [&f] { return f.boxSeen(); });
   ASSERT_TRUE(f.run());
-  EXPECT_EQ(boxes, (std::vector<std::string>{"", "box Das Verzeichnis muss im Arbeitsverzeichnis liegen !||Taste ...", ""}));
+  EXPECT_EQ(boxes, (std::vector<std::string>{"", "box Das Verzeichnis muss im Arbeitsverzeichnis liegen !||Taste ...", "",
+                                             "box Das Verzeichnis alt/ gibt es nicht !||Taste ...", ""}));
   EXPECT_EQ(f.dir.read("KONFIG.DAT"),
             withEntry("\"DRUCKER.STR\"\r\n0,\"SCR/\"", "\"EPSON.STR\"\r\n0,\"neu/\""));
 }
@@ -286,6 +293,45 @@ TEST(ConfigProgram, APrinterNoListOffersStaysAChoice) {
   EXPECT_FALSE(f.run());
   EXPECT_EQ(f.value(11), "cups:Alt");
   EXPECT_EQ(f.value(12), "");
+}
+
+}  // namespace
+}  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST(ConfigProgram, TestdruckPrintsOnePageToThePrinterOnTheScreen) {
+  test::KFixture f;
+  f.usePrinter();  // the block's printer: LPT1, its control file DRUCKER.STR
+  f.mem.keys({"d", keys::kSpace, keys::kSpace, "t", "n", "k"});  // LPT2, not yet saved
+  EXPECT_FALSE(f.run());
+  ASSERT_EQ(f.mem.printer.jobs.size(), 1u);
+  const auto& job = f.mem.printer.jobs[0];
+  EXPECT_EQ(job.device, "LPT2");
+  EXPECT_EQ(job.title, "TABULON Testdruck");
+  // Another printer than the configured one gets the start sequence.
+  const std::string start = test::ModuleFixture::printerSequence(1) + test::ModuleFixture::printerSequence(21) +
+                            test::ModuleFixture::printerSequence(19) + "\r\n";
+  ASSERT_EQ(job.bytes.substr(0, start.size()), start);
+  EXPECT_NE(job.bytes.find("    TABULON 2.5 - Testdruck\r\n"), std::string::npos);
+  EXPECT_NE(job.bytes.find("    Drucker:     LPT2\r\n"), std::string::npos);
+  EXPECT_NE(job.bytes.find("    Datum:       15.03.1996\r\n"), std::string::npos);
+  // The configured printer is still LPT1, and it gets its start sequence again.
+  EXPECT_EQ(f.ctx.block.configTexts[2], "LPT1");
+  EXPECT_EQ(f.ctx.block.printerInitialised, 0);
+  EXPECT_EQ(f.dir.read("KONFIG.DAT"), test::kDemoConfig);
+}
+
+TEST(ConfigProgram, TestdruckWithoutAControlFileSaysSoAndKStays) {
+  test::KFixture f;
+  f.mem.keys({"t", keys::kEnter});
+  std::vector<std::string> row25;
+  f.record(row25, [&f] { return test::trimmed(f.row(25, 12, 72)); });
+  EXPECT_FALSE(f.run());
+  EXPECT_EQ(row25.at(1), " DRUCKER-DATEI [DRUCKER.STR] NICHT GEFUNDEN ! Taste ...");
+  EXPECT_EQ(f.value(5), "an");  // K's screen again
+  EXPECT_TRUE(f.mem.printer.jobs.empty());
 }
 
 }  // namespace

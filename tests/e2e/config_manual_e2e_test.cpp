@@ -73,7 +73,7 @@ TEST(E2eConfig, EscThenVerwerfenLeavesTheFileByteForByte) {
   t.send(" ");
   ASSERT_TRUE(t.waitForText(5, 36, "aus")) << t.screenDump();
   t.send(keys::Esc);
-  ASSERT_TRUE(t.waitForText(11, 34, " Verwerfen ")) << t.screenDump();
+  ASSERT_TRUE(t.waitForText(13, 35, " Verwerfen ")) << t.screenDump();
   t.send("v");
   ASSERT_TRUE(t.waitForText(1, 65, "[KONFIG]")) << t.screenDump();
   EXPECT_EQ(slurp(dir.path / "KONFIG.DAT"), before);

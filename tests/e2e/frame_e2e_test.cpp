@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "demo_dir.h"
@@ -158,6 +159,64 @@ TEST(E2eFrame, ALockFileThatIsNoPlainFileIsRefusedWithTheAdviceToRemoveIt) {
     EXPECT_EQ(t.output().find("\x1b["), std::string::npos) << "the terminal was touched";
     EXPECT_EQ(termiosDifference(before, t.termiosOfSlave()), "");
   }
+}
+
+// The PC's 16 colours in the terminal's palette (OSC 4) while a program runs, the
+// terminal's own (OSC 104) on every way out; TABULON_PALETTE=terminal leaves the
+// palette alone, and so does a terminal not known to take the sequence.
+TEST(E2eFrame, ThePcPaletteIsSetAtTheStartAndGivenBackOnEveryWayOut) {
+  const std::string set = "\x1b]4;0;rgb:00/00/00;1;rgb:aa/00/00;2;rgb:00/aa/00;3;rgb:aa/55/00;";
+  const std::string grey = "7;rgb:aa/aa/aa;8;rgb:55/55/55;";
+  const std::string reset = "\x1b]104\x1b\\";
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> env;
+    std::function<void(PtyTerminal&)> end;
+    bool palette;
+  };
+  const auto key = [](PtyTerminal& t) { t.send("x"); };
+  const auto signal = [](int sig) { return [sig](PtyTerminal& t) { t.kill(sig); }; };
+  const Case cases[] = {
+      {"a key", {}, key, true},
+      {"SIGTERM", {}, signal(SIGTERM), true},
+      {"SIGHUP", {}, signal(SIGHUP), true},
+      {"a crash", {}, signal(SIGSEGV), true},
+      {"Ctrl+C", {}, [](PtyTerminal& t) { t.send(keys::ctrl('c')); }, true},
+      {"TABULON_PALETTE=terminal", {{"TABULON_PALETTE", "terminal"}}, key, false},
+      {"the Linux console", {{"TERM", "linux"}}, key, false},
+      {"TABULON_PALETTE=pc on the Linux console", {{"TERM", "linux"}, {"TABULON_PALETTE", "pc"}}, key, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorkDir dir;
+    PtyTerminal t;
+    t.start(binPath("R"), dir.options(c.env));
+    expectStartGuard(t);
+    const std::string start = t.output();
+    EXPECT_EQ(start.find(set) != std::string::npos && start.find(grey) != std::string::npos, c.palette) << start;
+    // Set before anything is drawn in its colours.
+    if (c.palette) {
+      EXPECT_LT(start.find(set), start.find("Kein Startfile"));
+    }
+    t.clearOutput();
+    c.end(t);
+    ASSERT_TRUE(t.waitExit());
+    EXPECT_EQ(t.output().find(reset) != std::string::npos, c.palette) << ::testing::PrintToString(t.output());
+    EXPECT_EQ(t.output().find("\x1b]4;"), std::string::npos);
+  }
+  // A suspension gives the palette back and sets it again when the program goes on.
+  WorkDir dir;
+  PtyTerminal t;
+  t.start(binPath("R"), dir.options());
+  expectStartGuard(t);
+  t.clearOutput();
+  t.send(keys::ctrl('z'));
+  ASSERT_TRUE(t.waitFor([&] {
+    const auto r = t.output().find(reset);
+    return r != std::string::npos && t.output().find(set, r) != std::string::npos;
+  })) << ::testing::PrintToString(t.output());
+  t.send("x");
+  ASSERT_TRUE(t.waitExit());
 }
 
 TEST(E2eFrame, TheTooSmallNoticeWrapsAtBlanks) {

@@ -290,6 +290,14 @@ TEST(EntryProgram, EscInTheChooserEndsTheAutomaticLoadSoThatTheListStays) {
   EXPECT_EQ(ended->program, "TABULON");
 }
 
+TEST(EntryProgram, BackFromTheChooserTheListStandsOnTheSeasonJustWorkedOn) {
+  EFixture f;
+  f.season("LIGA1994.BL1", test::firstPlayed());
+  f.season("LIGA1995.BL1", test::firstPlayed());
+  f.mem.keys({k::kUp, k::kEnter, k::kEsc});
+  EXPECT_EQ(f.trace(), (std::vector<std::string>{"list 2", "list 1", "days 2", "list 1"}));
+}
+
 TEST(EntryProgram, ClicksOnTheBarAndOnAGoalField) {
   EFixture f;
   f.season("LIGA1995.BL1", test::firstPlayed());

@@ -66,7 +66,7 @@ TEST(TextField, KeysAndTypedUtf8GiveTheTextAndTheCursor) {
       {"abc", 10, T, del, "abc", 3, 1},
       {"abc", 10, T, right, "abc", 3, 1},
       {"abc", 10, T, home + left, "abc", 0, 1},
-      {"Bayern  ", 10, T, "!", "Bayern!  ", 7, 0},              // the cursor starts behind the name
+      {"Bayern    ", 10, T, "!", "Bayern!", 7, 0},              // a name's padding goes
       // A paste: control characters (the line break) left out, one beep for what is
       // refused or does not fit.
       {"", 20, T, pasteOn + "Zeile 1\r\nZeile 2" + pasteOff, "Zeile 1Zeile 2", 14, 0},

@@ -47,7 +47,7 @@ help=$(/usr/bin/tabulon-import --help)
 csv=$(/usr/bin/tabulon-export /usr/share/tabulon/template/DATEN/LIGA2024.BL2 --format csv | head -n 2)
 [[ $csv == "Spieltag,Datum,Heim,Gast,Tore Heim,Tore Gast"*"1,2024-08-02,1. FC K"* ]] ||
   { echo "tabulon-export of the shipped LIGA2024.BL2 gave: $csv"; exit 1; }
-for program in TABULON R T E SS; do
+for program in TABULON R T E SS S GS; do
   [ -x /usr/libexec/tabulon/$program ] || { echo "/usr/libexec/tabulon/$program is missing"; exit 1; }
 done
 dpkg -r tabulon >/dev/null

@@ -85,5 +85,35 @@ TEST(ConfigFile, AScreenFileDirectoryOutsideTheWorkingDirectoryIsRefused) {
   }
 }
 
+TEST(ConfigFile, WrittenAsTheShippedFileAndReadBackTheSame) {
+  const std::string demo =
+      "11\r\n1,\"Ton\"\r\n0,\"DRUCKER.PRN\"\r\n0,\"DRUCKER.STR\"\r\n0,\"SCR/\"\r\n0,\"dkhse\"\r\n11,\"\"\r\n"
+      "0,\"\"\r\n0,\"\"\r\n1,\"\"\r\n0,\"\"\r\n2,\"\"\r\n";
+  HandoverBlock b;
+  ASSERT_EQ(readConfig(demo, b).errorNumber, 0);
+  EXPECT_EQ(configFileBytes(b, 11), demo);
+  // Texts a quoted item cannot hold: unquoted where that reads back the same.
+  const struct {
+    std::string text, written;
+  } cases[] = {
+      {"a, b", "\"a, b\""},
+      {"x\"y ", "x\"y "},
+      {"\"x", "\"'x\""},          // would open a quote
+      {"a\"b, c", "\"a'b, c\""},  // a comma ends an unquoted item
+      {"Zeile\r\nzwei", "\"Zeile  zwei\""},
+      {"", "\"\""},
+  };
+  for (const auto& c : cases) {
+    HandoverBlock one;
+    one.configTexts[1] = c.text;
+    const std::string bytes = configFileBytes(one, 1);
+    EXPECT_EQ(bytes, "1\r\n0," + c.written + "\r\n") << c.text;
+    HandoverBlock back;
+    readConfig(bytes + "0,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"abcde\"\r\n", back);
+    if (c.written.front() != '"' || c.text.find('"') == std::string::npos)
+      if (c.text.find('\r') == std::string::npos) EXPECT_EQ(back.configTexts[1], c.text) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace tabulon

@@ -1,0 +1,178 @@
+#include "season_setup/s_program.h"
+
+#include <algorithm>
+
+#include "platform/cp437.h"
+#include "platform/file_io.h"
+#include "season/season_file.h"
+#include "season_setup/s_fixture.h"
+
+namespace tabulon {
+namespace {
+
+using test::SFixture;
+using cp437::operator""_cp;
+
+bool holds(const std::vector<std::string>& trace, const std::string& what) {
+  return std::find(trace.begin(), trace.end(), what) != trace.end();
+}
+
+TEST(SeasonSetup, NeueSaisonOffersTheNewestSeasonsValuesAndRefusesAnExistingName) {
+  SFixture f;
+  f.season("LIGA1995.BL1", 6);
+  f.season("LIGA1994.BL1", 4);
+  const std::string before = f.file("LIGA1995.BL1");
+  f.mem.type("n");
+  f.backspaces(4);
+  f.mem.type("1995");
+  f.mem.keys({keys::kEnter, keys::kEnter, keys::kEnter, keys::kEnter, " ", keys::kEsc, keys::kEsc});
+  const auto trace = f.trace();
+  EXPECT_TRUE(holds(trace, "form 1996 BL1 6 3")) << ::testing::PrintToString(trace);
+  EXPECT_TRUE(holds(trace, "box Die Saisondatei LIGA1995.BL1 gibt es schon !|Es wird nichts geschrieben.|Taste ..."))
+      << ::testing::PrintToString(trace);
+  EXPECT_EQ(trace.back(), "menu");
+  EXPECT_EQ(f.file("LIGA1995.BL1"), before);
+  EXPECT_EQ(f.ctx.block.menuChoice, 1);
+}
+
+TEST(SeasonSetup, AnOddTeamCountIsRefusedAndNothingIsWrittenWhenTheNewSeasonIsDropped) {
+  SFixture f;
+  f.season("LIGA1995.BL1", 4);
+  f.mem.type("n");
+  f.mem.keys({keys::kEnter, keys::kEnter, keys::kBackspace, "5", keys::kEnter, " ", keys::kBackspace, "6",
+              keys::kEnter, keys::kEnter});
+  f.mem.keys({keys::kEsc, "z", keys::kEsc, "v", keys::kEsc});
+  const auto trace = f.trace();
+  EXPECT_TRUE(holds(trace, "box Mannschaften: eine gerade Zahl von 4 bis 20 !||Taste ..."))
+      << ::testing::PrintToString(trace);
+  EXPECT_TRUE(holds(trace, "MANNSCHAFTEN   Saison 1996/1997   LIGA1996.BL1")) << ::testing::PrintToString(trace);
+  // Esc asks; Zurück stays, Verwerfen drops the season.
+  const auto question = std::find(trace.begin(), trace.end(), "question");
+  ASSERT_NE(question, trace.end());
+  EXPECT_EQ(*(question + 1), "MANNSCHAFTEN   Saison 1996/1997   LIGA1996.BL1");
+  EXPECT_EQ(trace.back(), "menu");
+  EXPECT_FALSE(f.exists("LIGA1996.BL1"));
+  EXPECT_EQ(f.ctx.block.helpTopic, "saisdat");
+}
+
+TEST(SeasonSetup, ALabelTwiceAndADateOutsideTheCalendarAreRefusedInTheirFields) {
+  SFixture f;
+  f.season("LIGA1995.BL1", 4);
+  f.mem.type("n");
+  f.mem.keys({keys::kEnter, keys::kEnter, keys::kEnter, keys::kEnter});
+  f.mem.keys({keys::kEnter, "A", "B", "C", keys::kEnter, keys::kDown, keys::kEnter, "A", "B", "C", keys::kEnter, " ",
+              keys::kBackspace, "D", keys::kEnter});
+  f.mem.type("w");
+  f.mem.keys({keys::kEnter});
+  f.backspaces(10);
+  f.mem.type("31.02.1996");
+  f.mem.keys({keys::kEnter, " ", keys::kEsc});
+  const auto trace = f.trace();
+  EXPECT_TRUE(holds(trace, "box Das Kürzel hat schon Mannschaft 1 !||Taste ..."))
+      << ::testing::PrintToString(trace);
+  EXPECT_TRUE(holds(trace, "box Kein Datum des Kalenders (TT.MM.JJJJ) !||Taste ...")) << ::testing::PrintToString(trace);
+  EXPECT_EQ(trace.back(), "SPIELTAGE   Saison 1996/1997   LIGA1996.BL1");
+  EXPECT_EQ(f.row(5, 20, 32), "17.08.1996 Sa");  // Esc put the date back
+  EXPECT_EQ(f.setup.season.team(1).shortName, "ABC    ");
+  EXPECT_EQ(f.setup.season.team(2).shortName, "ABD    ");
+  EXPECT_FALSE(f.exists("LIGA1996.BL1"));
+}
+
+// Bearbeiten on a season without results, then the plan screen with match day 1 of the
+// fixtures: 4-1, 2-3.
+struct PlanFixture : SFixture {
+  explicit PlanFixture(bool results) {
+    season("LIGA1995.BL1", results ? test::roundRobin(4) : test::withoutResults(test::roundRobin(4)));
+    original = file("LIGA1995.BL1");
+    mem.type("b");
+    mem.keys({keys::kEnter});
+    mem.type("ww");
+  }
+  std::string original;
+};
+
+TEST(SeasonSetup, APlanWithATeamTwiceOnAMatchDayIsNotSaved) {
+  PlanFixture f(false);
+  f.mem.keys({keys::kEnter, "b"});  // the home team of pairing 1 becomes team 2
+  f.mem.type("s");
+  f.mem.keys({" "});
+  const auto trace = f.trace();
+  EXPECT_TRUE(holds(trace, "box 1. Spieltag: Team 2 spielt zweimal|Es wird nichts geschrieben.|Taste ..."))
+      << ::testing::PrintToString(trace);
+  EXPECT_EQ(f.row(6, 10, 15), "Team 2");
+  EXPECT_EQ(f.file("LIGA1995.BL1"), f.original);
+}
+
+TEST(SeasonSetup, WithResultsThePairingsThePlanAndTheTeamCountStay) {
+  PlanFixture f(true);
+  // Match day 2: 2-4 has a result.
+  f.mem.keys({keys::kPgDn, keys::kEnter, " "});
+  f.mem.type("t");
+  f.mem.keys({" "});
+  f.mem.type("e");
+  f.mem.keys({" "});
+  // Back to the form: the count and the rule are checked against the results.
+  f.mem.type("zzz");
+  f.mem.keys({keys::kBackspace, "6", keys::kEnter, " ", keys::kEsc});
+  const auto trace = f.trace();
+  const std::string kept = "box Die Paarung Team 2 - Team 4|hat ein Ergebnis: sie bleibt im Spielplan.|Taste ...";
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), kept), 2) << ::testing::PrintToString(trace);
+  EXPECT_TRUE(holds(trace, "box Die Saison hat schon Ergebnisse:|der Spielplan bleibt, wie er ist.|Taste ..."))
+      << ::testing::PrintToString(trace);
+  EXPECT_TRUE(holds(trace, "box Mit Ergebnissen bleibt die Zahl der Mannschaften !||Taste ..."))
+      << ::testing::PrintToString(trace);
+  EXPECT_EQ(f.setup.season.teamCount, 4);
+  EXPECT_EQ(f.setup.season.fixture(2, 1), 2);
+  EXPECT_FALSE(f.setup.changed);
+  EXPECT_EQ(f.file("LIGA1995.BL1"), f.original);
+}
+
+// The demo's season of 2025-26, partly played.
+TEST(SeasonSetup, RenamingATeamAndChangingADateOf2025KeepsEveryResultAndEveryOtherByte) {
+  SFixture f;
+  const std::string original = readFileWhole(std::filesystem::path(TABULON_SEASONS_DIR) / "LIGA2025.BL1");
+  f.season("LIGA2025.BL1", original);
+  f.mem.type("b");
+  f.mem.keys({keys::kEnter, keys::kRight, keys::kEnter, keys::kHome});
+  f.mem.keys({keys::kDelete, keys::kDelete, keys::kDelete});
+  f.mem.keys({keys::kEnd});
+  f.mem.type(" 1846");
+  f.mem.keys({keys::kEnter});
+  f.mem.type("w");
+  f.mem.keys({keys::kEnter, keys::kHome, keys::kDelete, keys::kDelete, "2", "3", keys::kEnter});
+  f.mem.type("s");
+  f.mem.keys({" ", keys::kEsc, keys::kEsc});
+  const auto trace = f.trace();
+  EXPECT_TRUE(holds(trace, "box Die Saison ist gespeichert in der Datei|DATEN/LIGA2025.BL1|Taste ..."))
+      << ::testing::PrintToString(trace);
+  EXPECT_EQ(trace.back(), "menu");
+  std::string expected = original;
+  const auto replace = [&](const std::string& from, const std::string& to) {
+    const auto at = expected.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    expected.replace(at, from.size(), to);
+  };
+  replace("\"1. FC Heidenheim    \"", "\"FC Heidenheim 1846  \"");
+  replace("\"22.08.2025\"", "\"23.08.2025\"");
+  EXPECT_EQ(f.file("LIGA2025.BL1"), expected);
+}
+
+TEST(SeasonSetup, TheFavouriteIsChosenWithItsColoursAndStoredAsTheColourCode) {
+  SFixture f;
+  f.season("LIGA1995.BL1", test::withoutResults(test::roundRobin(4)));
+  f.mem.type("b");
+  f.mem.keys({keys::kEnter, keys::kDown, "f", keys::kRight, keys::kDown, keys::kLeft, keys::kEnter});
+  f.mem.type("s");
+  f.mem.keys({" ", keys::kEsc, keys::kEsc});
+  const auto trace = f.trace();
+  EXPECT_TRUE(holds(trace, "favourite")) << ::testing::PrintToString(trace);
+  // Yellow on red to begin with; one colour on (white), one background back (magenta).
+  SeasonData s;
+  ASSERT_TRUE(loadSeason(s, "LIGA1995.BL1", f.dir.path()));
+  EXPECT_EQ(s.favouriteIndex, 2);
+  EXPECT_EQ(s.favouriteKey, "T02  \xcb ");  // (15 + 5) * 10 + 3
+  EXPECT_EQ(s.favouriteColour(), (TextColours{15, 3}));
+}
+
+}  // namespace
+}  // namespace tabulon
