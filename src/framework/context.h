@@ -46,6 +46,7 @@ bool leavesWorkingDirectory(const std::string& prefix);
 struct PrinterState {
   std::array<std::string, 24> sequences{};
   std::unique_ptr<PrinterChannel> channel;  // open from print-job start to end
+  bool startSent = false;  // the running job carries the start sequence
 };
 
 struct Context {

@@ -2,6 +2,7 @@
 
 #include "framework/background.h"
 #include "framework/input.h"
+#include "framework/print_job.h"
 #include "framework/screen.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
@@ -93,8 +94,8 @@ ProgramOutcome runModule(Context& ctx, const std::function<void()>& loop) {
   try {
     loop();
   } catch (const Error& e) {
-    // A spooler cancels the job whose channel goes without being closed.
-    ctx.printer.channel.reset();
+    // Nothing of a job broken off reaches the printer; a spooler cancels it.
+    dropPrintJob(ctx);
     showErrorMessage(ctx, e.number());
   } catch (const LeaveModule&) {
   }

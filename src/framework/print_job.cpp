@@ -146,7 +146,8 @@ PrintJob printJobStart(Context& ctx, const std::string& title) {
   ctx.printer.channel.reset();
   ctx.printer.channel = std::make_unique<PrinterChannel>(ctx.p.printer.open(device, title));
   OutputChannel& out = *ctx.printer.channel;
-  if (ctx.block.printerInitialised == 0) {
+  ctx.printer.startSent = ctx.block.printerInitialised == 0;
+  if (ctx.printer.startSent) {
     out.control(printerSequence(ctx, seq::kStart1));
     out.control(printerSequence(ctx, seq::kStart2));
     ctx.block.printerInitialised = 1;
@@ -166,10 +167,24 @@ const std::string& printerSequence(const Context& ctx, int k) {
   return ctx.printer.sequences[static_cast<std::size_t>(k)];
 }
 
+void dropPrintJob(Context& ctx) {
+  if (!ctx.printer.channel) return;
+  ctx.printer.channel.reset();
+  // The start sequence went with the job: the next one takes it.
+  if (ctx.printer.startSent) ctx.block.printerInitialised = 0;
+  ctx.printer.startSent = false;
+}
+
 void printJobAbandon(Context& ctx) {
   if (!ctx.printer.channel) return;
   std::unique_ptr<PrinterChannel> channel = std::move(ctx.printer.channel);
-  channel->close();
+  try {
+    channel->close();
+  } catch (const Error&) {
+    // Whether the start sequence arrived is not known: the next job sends it again.
+    if (ctx.printer.startSent) ctx.block.printerInitialised = 0;
+    throw;
+  }
 }
 
 void printJobEnd(Context& ctx) {

@@ -56,7 +56,11 @@ const std::string& printerSequence(const Context& ctx, int k);
 void printJobEnd(Context& ctx);
 
 // Closes the printer channel of a job that the screen decided not to print after
-// the start (only the start and quality sequences went out); no page feed.
+// the start (only the start and quality sequences go out); no page feed.
 void printJobAbandon(Context& ctx);
+
+// Drops the running job, if any, without printing it (a job broken off by an error).
+// A start sequence it carried goes with the next job instead.
+void dropPrintJob(Context& ctx);
 
 }  // namespace tabulon

@@ -1,4 +1,4 @@
-// A text export (MATR, PLAN, TABL + season suffix): its lines written whole into the
+// A text export (MATR, PLAN, TABL, STAT, GESA + season suffix): its lines written whole into the
 // working directory, and a message box that names the file.
 #pragma once
 #include <string>

@@ -3,11 +3,11 @@
 namespace tabulon {
 
 bool selectSeasonFile(ResultsModule& m) {
-  const SeasonListRequest req{
-      " ERGEBNISSE AUSGEBEN ",
-      {" Bitte wählen Sie die", " Datei, deren  Ergeb-", " nisse ausgegeben ", " werden sollen."},
-      "ergausg",
-      m.startFlag};
+  SeasonListRequest req;
+  req.title = " ERGEBNISSE AUSGEBEN ";
+  req.question = {" Bitte wählen Sie die", " Datei, deren  Ergeb-", " nisse ausgegeben ", " werden sollen."};
+  req.helpTopic = "ergausg";
+  req.startFlag = m.startFlag;
   return selectSeasonFile(m.ctx, req, m.season, m.lineList);
 }
 

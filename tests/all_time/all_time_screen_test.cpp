@@ -122,6 +122,20 @@ TEST(AllTimeScreen, PunkteSwitchesTheRuleAndDeductionsCount) {
   EXPECT_EQ(g.line(1).substr(70), "    6");
 }
 
+// Twenty seasons: the club's view shows 17 of them and scrolls; ↑ at the top beeps.
+TEST(AllTimeScreen, TheClubsViewScrollsThroughMoreSeasonsThanFit) {
+  GsFixture f;
+  for (int y = 1980; y < 2000; ++y) f.season("LIGA" + std::to_string(y) + ".BL1");
+  f.mem.keys({"v", k::kUp, k::kEnd, k::kPgUp, k::kDown});
+  std::vector<std::string> seen;  // the first season shown
+  f.record(seen, [&] { return f.seen().rfind("club", 0) == 0 ? f.line(1).substr(0, 10) : "table"; });
+  EXPECT_FALSE(f.run());
+  EXPECT_EQ(seen, (std::vector<std::string>{"table", " 1980/1981", " 1983/1984", " 1980/1981", " 1981/1982"}));
+  EXPECT_EQ(f.mem.beeps(), 1);
+  EXPECT_EQ(f.line(17).substr(0, 10), " 1997/1998");
+  EXPECT_EQ(f.row(23, 4, 19), "Gesamt    20 Sz.");
+}
+
 TEST(AllTimeScreen, DRuckAndDateiGiveTheLinesOfTheViewShown) {
   GsFixture f;
   f.shippedBundesliga();

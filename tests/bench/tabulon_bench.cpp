@@ -3,13 +3,16 @@
 // the time and memory of GS's all-time table over 500 season files,
 // the CPU that R uses while it idles in the start guard for three seconds, and TABULON
 // in a copy of the demo directory: its CPU idling three seconds in the main menu and
-// the time from Alt+A there to R's first complete screen.
+// the time from Alt+A there to R's first complete screen, against the start of a C++
+// program that does nothing, measured in the same run.
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +21,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -79,6 +83,31 @@ bool contains(const std::string& s, const char* needle) { return s.find(needle) 
 constexpr const char* kProgramStart = "\x1b[?1000h\x1b[?1006h";
 constexpr const char* kFrameEnd = "\x1b[?2026l";
 
+constexpr int kSwitchRuns = 10, kTrivialRuns = 20;
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// How long a C++ program that does nothing takes from fork to its end: what any
+// program start costs on this machine.
+double trivialStart(const std::string& binDir) {
+  const std::string trivial = binDir + "/tabulon_bench_trivial";
+  std::vector<double> runs;
+  for (int i = 0; i < kTrivialRuns; ++i) {
+    // posix_spawn, so that the copy of this (larger) process costs next to nothing.
+    char* argv[] = {const_cast<char*>("tabulon_bench_trivial"), nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, trivial.c_str(), nullptr, nullptr, argv, environ) != 0) return 0;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    runs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  return median(runs);
+}
+
 int launcherBench(const std::string& binDir) {
   namespace fs = std::filesystem;
   const fs::path demo = fs::path(binDir).parent_path() / "demo";
@@ -109,18 +138,36 @@ int launcherBench(const std::string& binDir) {
       readUntil(master, out, [](const std::string& o) { return contains(o, "RGEBNISSE]") && contains(o, kFrameEnd); },
                 milliseconds(5000))) {
     reportIdleCpu(pid, "TABULON idle in its main menu 3 s:  ");
-    out.clear();
-    const auto start = std::chrono::steady_clock::now();
-    const bool drawn = ::write(master, "\x1b" "a", 2) == 2 && readUntil(master, out, [](const std::string& o) {
-      const auto r = o.find(kProgramStart);
-      return r != std::string::npos && o.find(kFrameEnd, r) != std::string::npos;
-    }, milliseconds(10000));
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (drawn) {
-      std::printf("Alt+A in TABULON to R's first screen: %.1f ms\n", ms);
+    // Alt+A and Esc in R's season list, back and forth: the switch there, from the key
+    // to R's first complete screen.
+    std::vector<double> switches;
+    for (int run = 0; run < kSwitchRuns; ++run) {
+      out.clear();
+      const auto start = std::chrono::steady_clock::now();
+      const bool drawn = ::write(master, "\x1b" "a", 2) == 2 && readUntil(master, out, [](const std::string& o) {
+        const auto r = o.find(kProgramStart);
+        return r != std::string::npos && o.find(kFrameEnd, r) != std::string::npos;
+      }, milliseconds(10000));
+      if (!drawn) break;
+      switches.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      out.clear();
+      if (::write(master, "\x1b", 1) != 1 || !readUntil(master, out, [](const std::string& o) {
+            const auto r = o.find(kProgramStart);
+            return r != std::string::npos && o.find("RGEBNISSE]", r) != std::string::npos &&
+                   o.find(kFrameEnd, o.find("RGEBNISSE]", r)) != std::string::npos;
+          }, milliseconds(10000)))
+        break;
+    }
+    if (switches.size() == kSwitchRuns) {
+      const double trivial = trivialStart(binDir);
+      const double sw = median(switches);
+      std::printf("Alt+A in TABULON to R's first screen: %.1f ms (median of %d; first %.1f ms)\n", sw, kSwitchRuns,
+                  switches.front());
+      std::printf("a trivial C++ program, started and ended: %.1f ms (median of %d)\n", trivial, kTrivialRuns);
+      std::printf("program switch / trivial start: %.1f (target: 3 at most)\n", sw / trivial);
       status = 0;
     } else {
-      std::printf("Alt+A in TABULON: R's first screen did not come within 10 s\n");
+      std::printf("Alt+A in TABULON: R's first screen or TABULON's menu did not come within 10 s\n");
     }
   } else {
     std::printf("TABULON: the main menu did not come\n");

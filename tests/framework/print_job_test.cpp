@@ -130,6 +130,24 @@ TEST(PrintJob, TheNotReadyMessageNamesWhatWasTried) {
   }
 }
 
+// A job broken off by an error reaches no printer (the platform drops what it
+// collected), so a start sequence it carried must go with the next job.
+TEST(PrintJob, AJobDroppedByAnErrorLeavesTheStartSequenceToTheNextJob) {
+  for (int initialised : {0, 1}) {
+    SCOPED_TRACE(initialised);
+    PrintFixture f;
+    f.ctx.block.printerInitialised = initialised;
+    f.mem.key(keys::kEnter);
+    ASSERT_TRUE(printJobStart(f.ctx, "Test").printing());
+    printerChannel(f.ctx).line("halbe Liste");
+    dropPrintJob(f.ctx);
+    EXPECT_FALSE(f.mem.printer.jobs[0].closed) << "dropped, never handed to the printer";
+    EXPECT_EQ(f.ctx.block.printerInitialised, initialised);
+    ASSERT_TRUE(f.print({keys::kEnter}).printing());
+    EXPECT_EQ(f.mem.printer.jobs[1].bytes.substr(0, 4) == sequence(1) + sequence(21), initialised == 0);
+  }
+}
+
 TEST(PrintJob, AbbruchOrEscInTheQualityChoiceOpensNothing) {
   for (const Key& k : {Key("a"), keys::kEsc}) {
     PrintFixture f;

@@ -110,8 +110,9 @@ TEST(ConfigFile, WrittenAsTheShippedFileAndReadBackTheSame) {
     EXPECT_EQ(bytes, "1\r\n0," + c.written + "\r\n") << c.text;
     HandoverBlock back;
     readConfig(bytes + "0,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"abcde\"\r\n", back);
-    if (c.written.front() != '"' || c.text.find('"') == std::string::npos)
-      if (c.text.find('\r') == std::string::npos) EXPECT_EQ(back.configTexts[1], c.text) << c.text;
+    if ((c.written.front() != '"' || c.text.find('"') == std::string::npos) && c.text.find('\r') == std::string::npos) {
+      EXPECT_EQ(back.configTexts[1], c.text) << c.text;
+    }
   }
 }
 

@@ -176,3 +176,53 @@ TEST(SeasonSetup, TheFavouriteIsChosenWithItsColoursAndStoredAsTheColourCode) {
 
 }  // namespace
 }  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+// Ctrl+C with a season not saved asks as Esc does; a save the season's check refuses
+// goes back to the screen with nothing lost.
+TEST(SeasonSetup, CtrlCAsksFirstAndARefusedSaveKeepsTheSeason) {
+  test::SFixture f;
+  f.season("LIGA1995.BL1", 4);
+  f.mem.type("n");
+  f.mem.keys({keys::kEnter, keys::kEnter, keys::kEnter, keys::kEnter});
+  f.mem.keys({keys::kCtrlC, "s", " ", keys::kCtrlC, "v"});
+  std::vector<std::string> trace;
+  f.record(trace, [&f] { return f.seen(); });
+  bool interrupted = false;
+  try {
+    f.run();
+  } catch (const UserInterrupt&) {
+    interrupted = true;
+  }
+  EXPECT_TRUE(interrupted);
+  const std::vector<std::string> expected = {"menu", "form 1996 BL1 4 3", "MANNSCHAFTEN   Saison 1996/1997   LIGA1996.BL1",
+                                             "question",
+                                             "box Mannschaft 1 hat kein Kürzel|Es wird nichts geschrieben.|Taste ...",
+                                             "MANNSCHAFTEN   Saison 1996/1997   LIGA1996.BL1", "question"};
+  EXPECT_EQ(trace, expected);
+  EXPECT_FALSE(f.exists("LIGA1996.BL1"));
+}
+
+// Back in the form, another team count: the teams there are stay, the dates follow.
+TEST(SeasonSetup, AnotherTeamCountFromTheTeamsScreenKeepsTheTeamsAndSetsTheDates) {
+  test::SFixture f;
+  f.season("LIGA1995.BL1", 4);
+  f.mem.type("n");
+  f.mem.keys({keys::kEnter, keys::kEnter, keys::kEnter, keys::kEnter});
+  f.mem.keys({keys::kEnter, "X", "Y", "Z", keys::kTab, keys::kEnter, "Z", "e", "t", keys::kEnter});
+  f.mem.type("z");
+  f.mem.keys({keys::kEnter, keys::kEnter, keys::kBackspace, "6", keys::kEnter, keys::kEnter});
+  f.mem.type("w");
+  f.trace();
+  EXPECT_EQ(f.setup.season.teamCount, 6);
+  EXPECT_EQ(f.setup.season.team(1).shortName, "XYZ    ");
+  EXPECT_EQ(f.setup.season.team(1).longName, "Zet                 ");
+  EXPECT_EQ(f.row(5, 6, 32), " 1. Spieltag  17.08.1996 Sa");
+  EXPECT_EQ(f.row(9, 6, 32), " 5. Spieltag  14.09.1996 Sa");
+  EXPECT_EQ(f.row(9, 44, 70), "10. Spieltag  19.10.1996 Sa");
+}
+
+}  // namespace
+}  // namespace tabulon

@@ -26,7 +26,7 @@ const char* const kName = "tabulon-export";
 const char* const kUsage =
     "Aufruf: tabulon-export SAISONDATEI --format csv|json|txt [--output DATEI]\n"
     "\n"
-    "Gibt eine Saisondatei (LIGA????.???) f\xc3\xbcr andere Programme aus, in UTF-8. Eine\n"
+    "Gibt eine Saisondatei (LIGA?\?\?\?.?\?\?) f\xc3\xbcr andere Programme aus, in UTF-8. Eine\n"
     "SAISONDATEI ohne Verzeichnis, die hier nicht liegt, kommt aus DATEN/ des\n"
     "Arbeitsverzeichnisses ($TABULON_DIR, sonst $XDG_DATA_HOME/tabulon, sonst\n"
     "~/.local/share/tabulon).\n"
