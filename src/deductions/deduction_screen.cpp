@@ -160,7 +160,7 @@ bool save(DeductionScreen& s) {
 }  // namespace
 
 std::string deductionListLine(const SeasonData& season, const PointDeduction& d) {
-  return formatTemplate(" &    ##       ##.          &",
+  return formatTemplate(" &    ##       ##.        &",
                         {padded(season.team(d.team).longName, kNameWidth), double(d.points), double(d.fromMatchDay),
                          d.reason});
 }

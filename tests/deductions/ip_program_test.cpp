@@ -43,8 +43,8 @@ TEST(IpDeductions, TheListShowsTheFileAndChangesAndRemovesItsEntries) {
   };
   f.mem.keys({"\x84", k::kBackspace, "5", k::kEnter, k::kEnter, k::kEnter, k::kDown, "l", "s", "x"});
   EXPECT_FALSE(f.run());
-  EXPECT_EQ(shown, (std::vector<std::string>{" FC Bayern München        2        5.          a",
-                                             " Hamburger SV             1        1.          b"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{" FC Bayern München        2        5.        a",
+                                             " Hamburger SV             1        1.        b"}));
   EXPECT_EQ(f.abzg(), deductionFileText({{1, 5, 5, "a"}}));
   EXPECT_EQ(f.listLines(2)[1], "");
 }
