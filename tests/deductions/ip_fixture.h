@@ -40,11 +40,7 @@ struct IpFixture : ModuleFixture {
     return "list " + std::to_string(highlighted());
   }
   std::vector<std::string> trace() {
-    std::vector<std::string> out;
-    record(out, [this] { return seen(); });
-    last = run();
-    mem.onInput = {};
-    return out;
+    return traceOf([this] { return seen(); }, [this] { last = run(); });
   }
   // Lines 1..n of the deductions' list, trailing blanks dropped.
   std::vector<std::string> listLines(int n) const {
