@@ -336,3 +336,34 @@ TEST(ConfigProgram, TestdruckWithoutAControlFileSaysSoAndKStays) {
 
 }  // namespace
 }  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+using test::KFixture;
+using test::kDemoConfig;
+namespace k = keys;
+
+// A name longer than the field shows (the file may hold 255 characters) stays whole
+// when its field is opened and left without a change; the directory's check sees it
+// whole too.
+TEST(ConfigProgram, ANameLongerThanItsFieldIsKeptWholeWhenLeftUnchanged) {
+  const std::string control = "Steuerdateien/" + std::string(50, 'e') + ".STR";
+  const std::string screens = "Bildschirmdateien/" + std::string(40, 's') + "/";
+  std::string config = kDemoConfig;
+  config.replace(config.find("DRUCKER.STR"), 11, control);
+  config.replace(config.find("SCR/"), 4, screens);
+  KFixture f(config);
+  std::filesystem::create_directories(f.dir.path() / screens);
+  f.mem.keys({"d", k::kDown, k::kDown, k::kEnter, k::kEnter, "b", k::kEnter, k::kDown, "w", k::kSpace, "s"});
+  std::vector<std::string> boxes;
+  f.record(boxes, [&f] { return f.boxSeen(); });
+  ASSERT_TRUE(f.run());
+  EXPECT_EQ(boxes, std::vector<std::string>{""});
+  std::string expected = config;
+  expected.replace(expected.find("1,\"Ton\""), 7, "0,\"Ton\"");
+  EXPECT_EQ(f.dir.read("KONFIG.DAT"), expected);
+}
+
+}  // namespace
+}  // namespace tabulon
