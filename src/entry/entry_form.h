@@ -27,8 +27,11 @@ struct EntryPairing {
   std::string homeGoals, guestGoals;  // digits as typed
   bool cleared = false;               // " Löschen " made it a match without result
 
-  // Typed over, corrected or cleared: only such a pairing changes the season.
-  bool edited() const { return cleared || homeGoals != startHome || guestGoals != startGuest; }
+  // Typed over, corrected or cleared: only such a pairing changes the season. Clearing
+  // a match that has no result changes nothing.
+  bool edited() const {
+    return (cleared && !result.empty()) || homeGoals != startHome || guestGoals != startGuest;
+  }
   // One goal field typed and the other empty: no result to save.
   bool halfTyped() const { return homeGoals.empty() != guestGoals.empty(); }
 };

@@ -191,6 +191,11 @@ OutputExit fixturePlanOutput(ResultsModule& m) {
   drawDialog(ctx, m.season);
   PlanDialog d;
   int focus = kOptionRows[0];
+  // However the dialog is left (an error ends the module too), the cursor goes with it.
+  struct HideCursor {
+    Console& con;
+    ~HideCursor() { con.showCursor(false); }
+  } hideCursor{ctx.console()};
   const auto tick = [&](int row) {
     pointerHide(ctx);
     ctx.console().showCursor(false);  // the range entry draws a cursor of its own
@@ -224,7 +229,6 @@ OutputExit fixturePlanOutput(ResultsModule& m) {
       output(m, d);
     } else if (key == "m" || key == keys::kEsc) {
       pointerHide(ctx);
-      ctx.console().showCursor(false);
       return OutputExit::Menu;
     } else if (isNoKey(key)) {
       waitForAnyInput(ctx);

@@ -1,11 +1,13 @@
 #include "results/match_day_results.h"
 
+
 #include "framework/input.h"
 #include "framework/menus.h"
 #include "framework/numeric_template.h"
 #include "framework/print_job.h"
 #include "framework/screen.h"
 #include "platform/cp437.h"
+#include "season/leagues.h"
 #include "season/match_day_stats.h"
 #include "framework/output_screen.h"
 
@@ -81,10 +83,19 @@ void compute(MatchDayScreen& s) {
     s.m.lineList[i] = s.shown.lines[static_cast<std::size_t>(i - 1)];
 }
 
+// The league's name from the table of leagues, as wide as the 1. Bundesliga's, so that
+// the heading keeps its place and the printed box its width; blanks for a league the
+// table does not know.
+std::string leagueHeading(const SeasonData& season) {
+  std::string name = leagueName(season.seasonFileName);
+  name.resize(std::max<std::size_t>(name.size(), 23), ' ');
+  return name;
+}
+
 void drawHeading(const MatchDayScreen& s) {
   Console& con = s.ctx().console();
   const std::uint8_t text = makeAttr(0, 7);
-  con.print(3, 29, "1. Fußball - Bundesliga"_cp, text);
+  con.print(3, 29, leagueHeading(s.season()), text);
   con.print(4, 30, "  Saison " + s.season().seasonLabel, text);
   // Blank first: a match day without a date has a shorter heading.
   con.fill(5, 28, 27, ' ', text);
@@ -138,7 +149,7 @@ void printMatchDay(const MatchDayScreen& s) {
     out.line(after);
   };
   if (ruled) out.line(margin + "\xDA" + rule + "\xBF");
-  heading(margin + left, " 1. Fußball - Bundesliga "_cp, std::string(26, ' ') + right);
+  heading(margin + left, " " + leagueHeading(s.season()) + " ", std::string(26, ' ') + right);
   heading(margin + left, " Saison " + label + std::string(34, ' '), right);
   heading(margin + left + " ", formatTemplate("##", {double(s.md)}) + ". Spieltag am " + s.season().matchDayDate(s.md),
           " " + std::string(22, ' ') + " " + right);

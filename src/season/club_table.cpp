@@ -3,28 +3,13 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "season/semicolon_fields.h"
 
 namespace tabulon {
 
 std::string_view builtInClubTableText();  // generated from assets/clubs.txt
 
 namespace {
-
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
-std::vector<std::string_view> fields(std::string_view line) {
-  std::vector<std::string_view> out;
-  for (std::size_t semicolon; (semicolon = line.find(';')) != std::string_view::npos;) {
-    out.push_back(trimmed(line.substr(0, semicolon)));
-    line.remove_prefix(semicolon + 1);
-  }
-  out.push_back(trimmed(line));
-  return out;
-}
 
 // A name for the season file: CP437 and nothing that would end a quoted item.
 std::string fileName(std::string_view utf8, std::size_t width, const char* what) {
@@ -67,11 +52,11 @@ ClubTable parseClubTable(std::string_view text) {
   while (!text.empty()) {
     ++lineNo;
     const std::size_t nl = text.find('\n');
-    const std::string_view line = trimmed(text.substr(0, nl));
+    const std::string_view line = trimmedField(text.substr(0, nl));
     text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
     if (line.empty() || line.front() == '#') continue;
     try {
-      const std::vector<std::string_view> f = fields(line);
+      const std::vector<std::string_view> f = semicolonFields(line);
       if (f.size() != 3) throw ClubTableError("3 fields separated by \";\" expected, not " + std::to_string(f.size()));
       if (f[0].empty()) throw ClubTableError("no name in the data");
       ClubNames names{fileName(f[1], kClubLongNameWidth, "long name"), fileName(f[2], kClubLabelWidth, "label")};

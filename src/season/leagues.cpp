@@ -6,28 +6,13 @@
 #include <optional>
 
 #include "platform/cp437.h"
+#include "season/semicolon_fields.h"
 
 namespace tabulon {
 
 std::string_view builtInLeagueTableText();  // generated from assets/leagues.txt
 
 namespace {
-
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
-std::vector<std::string_view> fields(std::string_view line) {
-  std::vector<std::string_view> out;
-  for (std::size_t semicolon; (semicolon = line.find(';')) != std::string_view::npos;) {
-    out.push_back(trimmed(line.substr(0, semicolon)));
-    line.remove_prefix(semicolon + 1);
-  }
-  out.push_back(trimmed(line));
-  return out;
-}
 
 std::optional<int> smallNumber(std::string_view s) {
   int value = 0;
@@ -38,7 +23,7 @@ std::optional<int> smallNumber(std::string_view s) {
 
 // "5", "N", "N-2".
 std::optional<ZonePlace> place(std::string_view s) {
-  s = trimmed(s);
+  s = trimmedField(s);
   if (s.empty()) return std::nullopt;
   if (s.front() != 'N') {
     const auto n = smallNumber(s);
@@ -54,7 +39,7 @@ std::optional<ZonePlace> place(std::string_view s) {
 }
 
 std::optional<ZoneRule> zoneRule(std::string_view line) {
-  const auto f = fields(line);
+  const auto f = semicolonFields(line);
   if (f.size() != 3 || f[1].empty()) return std::nullopt;
   const std::size_t dots = f[0].find("..");
   const auto first = place(f[0].substr(0, dots));
@@ -79,7 +64,7 @@ std::vector<League> parseLeagueTable(std::string_view text) {
     const std::size_t end = text.find('\n');
     const std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    const std::string_view content = trimmed(line);
+    const std::string_view content = trimmedField(line);
     if (content.empty() || content.front() == '#') continue;
     if (line.front() == ' ' || line.front() == '\t') {
       if (!inLeague) continue;
@@ -87,7 +72,7 @@ std::vector<League> parseLeagueTable(std::string_view text) {
       continue;
     }
     inLeague = false;
-    const auto f = fields(content);
+    const auto f = semicolonFields(content);
     if (f.size() != 2 || f[0].empty() || f[1].empty()) continue;
     const std::string extension = upper(f[0]);
     if (std::any_of(leagues.begin(), leagues.end(), [&](const League& l) { return l.extension == extension; })) continue;
@@ -105,7 +90,7 @@ const std::vector<League>& knownLeagues() {
 std::string seasonExtension(const std::string& seasonFileName) {
   const std::size_t dot = seasonFileName.rfind('.');
   if (dot == std::string::npos) return "";
-  return upper(trimmed(std::string_view(seasonFileName).substr(dot + 1)));
+  return upper(trimmedField(std::string_view(seasonFileName).substr(dot + 1)));
 }
 
 const League* leagueOf(const std::string& seasonFileName) {

@@ -32,7 +32,8 @@ struct PointDeduction {
 // The deductions in `bytes` that fit `season`, in file order. Survives any input:
 // reading stops at the first item that is not what belongs there (or after the
 // count), and an entry whose team, points or match day lie outside the season's
-// ranges is dropped; a longer reason is cut.
+// ranges is dropped; a longer reason is cut, and a double quote or a control
+// character in it (an unquoted item may hold them) reads as the writer would write it.
 std::vector<PointDeduction> readDeductions(std::string_view bytes, const SeasonData& season);
 
 // The file's bytes, every entry on a line of its own. A double quote in a reason,

@@ -21,7 +21,8 @@ inline constexpr std::size_t kMaxNoteLines = 14;
 
 // The lines in `bytes`. Survives any input: reading stops at the first item that is
 // not a text (or after the count); longer lines are cut, lines beyond the window's
-// are dropped, trailing empty lines too.
+// are dropped, trailing empty lines too; a double quote or a control character in an
+// unquoted line reads as the writer would write it.
 std::vector<std::string> readSeasonNotes(std::string_view bytes);
 
 // The file's bytes; trailing empty lines are left out. A double quote, which no

@@ -54,6 +54,7 @@ std::uint8_t formAttr(char letter) {
 }
 
 struct TableScreen {
+  explicit TableScreen(TableModule& module) : m(module) {}
   TableModule& m;
   TableView view = TableView::Whole;
   int upTo = 0;  // the table counts match days 1 .. upTo that the view covers
@@ -114,7 +115,7 @@ void drawTable(const TableScreen& s) {
     const int formColumn = kLineColumn + static_cast<int>(line.text.size()) - kLineFormWidth;
     const int firstLetter = formColumn + 2 * (5 - static_cast<int>(line.form.size()));
     for (std::size_t i = 0; i < line.form.size(); ++i)
-      con.setCell(row, firstLetter + 2 * static_cast<int>(i), {line.form[i], formAttr(line.form[i])});
+      con.setCell(row, firstLetter + 2 * static_cast<int>(i), {static_cast<std::uint8_t>(line.form[i]), formAttr(line.form[i])});
     if (season.favouriteIndex != 0)
       overprintName(ctx, row, kLineColumn, line.text, season.favouriteLongName,
                     makeAttr(fav.foreground, fav.background));

@@ -39,11 +39,7 @@ struct GsFixture : ModuleFixture {
     return "?";
   }
   std::vector<std::string> trace() {
-    std::vector<std::string> out;
-    record(out, [this] { return seen(); });
-    run();
-    mem.onInput = {};
-    return out;
+    return traceOf([this] { return seen(); }, [this] { run(); });
   }
 
   std::optional<SwitchRequested> run() {

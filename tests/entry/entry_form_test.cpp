@@ -71,6 +71,9 @@ TEST(EntryForm, OnlyEditedPairingsChangeTheSeason) {
       {"typed over", "2:2", {k::kUp, "1", k::kEnter, "0"}, "1:0", "", true},
       {"a result the fields cannot show stays", "10:100", {}, "10:100", "", false},
       {"... unless cleared", "abc", {k::kUp, "L"}, "", "", true},
+      {"a match without result cleared", "2:2", {"L"}, "2:2", "", false},
+      {"... and then typed", "2:2", {"L", "1", k::kEnter, "1"}, "2:2", "1:1", true},
+      {"a result cleared and typed again as it was", "2:2", {k::kUp, "L", "2", k::kEnter, "2"}, "2:2", "", true},
   };
   for (const auto& c : cases) {
     SeasonData s = season();

@@ -9,41 +9,15 @@
 #include <string>
 
 #include "framework/background.h"
-#include "framework/context.h"
-#include "platform/memory_platform.h"
+#include "fuzz/fuzz_context.h"
 
 using namespace tabulon;
 
-namespace {
-
-const std::filesystem::path& workDir() {
-  static const std::filesystem::path dir = [] {
-    std::string t = (std::filesystem::temp_directory_path() / "tabulon-fuzz-XXXXXX").string();
-    return std::filesystem::path(::mkdtemp(t.data()));
-  }();
-  return dir;
-}
-
-// One platform and context for every input: the reader under test sets up nothing of
-// its own.
-Context& context() {
-  static MemoryPlatform mem;
-  static Platform plat = mem.platform();
-  static Context ctx = [] {
-    HandoverBlock block;
-    block.entryCount = 11;
-    block.configNumbers[9] = 1;
-    block.configTexts[5] = "dkhse";
-    return Context(plat, block, workDir());
-  }();
-  return ctx;
-}
-
-}  // namespace
+using fuzz::workDir;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::ofstream(workDir() / kBackgroundPictureFile, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  Context& ctx = context();
+  Context& ctx = fuzz::context(1);
   backgroundRedraw(ctx);
   return 0;
 }

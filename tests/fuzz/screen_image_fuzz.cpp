@@ -8,43 +8,18 @@
 #include <fstream>
 #include <string>
 
-#include "framework/context.h"
 #include "framework/screen.h"
 #include "platform/errors.h"
-#include "platform/memory_platform.h"
+#include "fuzz/fuzz_context.h"
 
 using namespace tabulon;
 
-namespace {
-
-const std::filesystem::path& workDir() {
-  static const std::filesystem::path dir = [] {
-    std::string t = (std::filesystem::temp_directory_path() / "tabulon-fuzz-XXXXXX").string();
-    return std::filesystem::path(::mkdtemp(t.data()));
-  }();
-  return dir;
-}
-
-// One platform and context for every input: the reader under test sets up nothing of
-// its own.
-Context& context() {
-  static MemoryPlatform mem;
-  static Platform plat = mem.platform();
-  static Context ctx = [] {
-    HandoverBlock block;
-    block.entryCount = 11;
-    block.configTexts[5] = "dkhse";
-    return Context(plat, block, workDir());
-  }();
-  return ctx;
-}
-
-}  // namespace
+using fuzz::workDir;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::filesystem::path image = workDir() / (size % 2 ? "MSG.SCR" : "HSCREEN.DAT");
   std::ofstream(image, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  Context& ctx = context();
+  Context& ctx = fuzz::context(0);
   auto screen = [&ctx] {
     std::string cells;
     for (int row = 1; row <= kRows; ++row)

@@ -34,11 +34,7 @@ struct HbFixture : test::ModuleFixture {
     return title + ": " + trimmed(row(3, 24, 78)) + " / " + trimmed(row(23, 24, 78));
   }
   std::vector<std::string> trace() {
-    std::vector<std::string> out;
-    record(out, [this] { return seen(); });
-    run();
-    mem.onInput = {};
-    return out;
+    return traceOf([this] { return seen(); }, [this] { run(); });
   }
   std::optional<SwitchRequested> run() {
     return test::runUntilSwitchOrWait("HB", [this] { runManualModule(ctx); });

@@ -101,6 +101,8 @@ TEST(LinuxPrinter, CupsDestinationsFromTheSettingOrStraightFromKonfigDat) {
     EXPECT_EQ(d.path, file);
   }
   EXPECT_EQ(resolvePrinter("CUPS:a\x01b", table({})).queue, "a\x01b") << "left as it is, to be refused";
+  // A queue takes its own page feed, as through TABULON_LPTn.
+  EXPECT_EQ(LinuxPrinter(table({})).pageFeedDevice("CUPS:Buero"), "CUPS:Buero");
   EXPECT_FALSE(validCupsQueueName("a\x01b"));
 }
 

@@ -164,13 +164,23 @@ TEST(FixturePlanDialog, TheKeyboardAloneSetsEveryOption) {
   for (const Case& c : cases) {
     PlanFixture f;
     f.mem.keys(c.keys);
-    EXPECT_EQ(f.trace().back(), "dialog");
+    // Where the cursor stands while the user waits at the dialog.
+    std::string cursor;
+    f.mem.onInput = [&] {
+      const Console& con = f.mem.console;
+      cursor = std::to_string(con.cursorRow()) + "," + std::to_string(con.cursorCol()) + (con.cursorVisible() ? "" : " hidden");
+    };
+    EXPECT_FALSE(f.run());
+    EXPECT_EQ(f.seen(), "dialog");
     EXPECT_EQ(f.marks(), c.marks) << testing::PrintToString(c.keys);
-    EXPECT_EQ(f.mem.console.cursorRow(), c.cursorRow) << testing::PrintToString(c.keys);
-    EXPECT_EQ(f.mem.console.cursorCol(), 28);
-    EXPECT_TRUE(f.mem.console.cursorVisible());
+    EXPECT_EQ(cursor, std::to_string(c.cursorRow) + ",28") << testing::PrintToString(c.keys);
     EXPECT_EQ(f.mem.beeps(), 0);
   }
+  // Once the dialog is left, no cursor stays behind.
+  PlanFixture f;
+  f.mem.keys({k::kDown, "m"});
+  EXPECT_EQ(f.trace().back(), "menu");
+  EXPECT_FALSE(f.mem.console.cursorVisible());
 }
 
 TEST(FixturePlanDialog, TheWholeSeasonIntoThePlanFileAndARangeFromTheKeyboard) {

@@ -102,6 +102,26 @@ TEST(MatchDayResults, TheDisplayShowsHeadingPairingsResultsAndTheFavourite) {
   EXPECT_EQ(f.row(17, 10, 10) + f.row(17, 71, 71) + f.row(18, 10, 10), "└┘ ");
 }
 
+TEST(MatchDayResults, TheHeadingNamesTheLeagueOfTheFilesExtension) {
+  const struct {
+    const char* file;
+    std::string heading;
+  } cases[] = {{"LIGA1995.BL2", "2. Fußball - Bundesliga"},
+               {"LIGA1995.BL3", "3. Liga                "},
+               {"LIGA1995.XYZ", std::string(23, ' ')}};
+  for (const auto& c : cases) {
+    MatchDayFixture f;
+    f.module.season = test::seasonModel(f.text, c.file);
+    f.mem.keys({"N", k::kEnter});
+    try {
+      showMatchDayResults(f.module);
+    } catch (const ScriptExhausted&) {
+    }
+    EXPECT_EQ(f.row(3, 29, 51), c.heading) << c.file;
+    EXPECT_EQ(f.row(4, 30, 47), "  Saison 1995/1996") << c.file;
+  }
+}
+
 TEST(MatchDayResults, TheFavouriteGetsItsColoursBlackOnGreyBlinks) {
   for (const auto& [code, attr] : std::vector<std::pair<int, std::string>>{{194, "4e"}, {57, "f0"}}) {
     MatchDayFixture f(eighteenWithFavourite(code), 1);

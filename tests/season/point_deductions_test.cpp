@@ -49,6 +49,8 @@ TEST(PointDeductions, ReadingTakesWhatFitsTheSeasonAndSurvivesAnyInput) {
   }
   const std::string longReason = "1\r\n1,1,1,\"" + std::string(60, 'r') + "\"\r\n";
   EXPECT_EQ(readDeductions(longReason, s)[0].reason.size(), kMaxDeductionReason);
+  // An unquoted reason may hold what a quoted one cannot: it reads as it would be written.
+  EXPECT_EQ(readDeductions("1\r\n1,1,1,a\"b\x01\r\n", s)[0].reason, "a'b ");
   const std::string sample = cases[5].bytes + std::string("\xFF\x00\"", 3);
   for (std::size_t cut = 0; cut <= sample.size(); ++cut) readDeductions(sample.substr(0, cut), s);
 }

@@ -28,6 +28,7 @@ TEST(SeasonNotes, TheFileReadsBackItsLinesAndSurvivesAnyInput) {
   };
   for (const auto& c : cases) EXPECT_EQ(readSeasonNotes(c.bytes).size(), c.lines) << c.what;
   EXPECT_EQ(readSeasonNotes("1\r\n\"" + std::string(80, 'x') + "\"")[0].size(), kNoteLineWidth);
+  EXPECT_EQ(readSeasonNotes("1\r\nsay \"x\"\t\r\n"), (std::vector<std::string>{"say 'x' "}));
   const std::string sample = cases[3].bytes + std::string("\x00\xFF", 2);
   for (std::size_t cut = 0; cut <= sample.size(); ++cut) readSeasonNotes(sample.substr(0, cut));
 }

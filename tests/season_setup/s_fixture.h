@@ -29,11 +29,7 @@ struct SFixture : ModuleFixture {
   }
   // seen() at every wait for input, repeats dropped, while S runs.
   std::vector<std::string> trace() {
-    std::vector<std::string> out;
-    record(out, [this] { return seen(); });
-    run();
-    mem.onInput = {};
-    return out;
+    return traceOf([this] { return seen(); }, [this] { run(); });
   }
   // Runs S. The switch it ends with, or nullopt when it waited for more input.
   std::optional<SwitchRequested> run() {

@@ -41,11 +41,7 @@ struct SsFixture : ModuleFixture {
     return "list " + std::to_string(highlighted());
   }
   std::vector<std::string> trace() {
-    std::vector<std::string> out;
-    record(out, [this] { return seen(); });
-    run();
-    mem.onInput = {};
-    return out;
+    return traceOf([this] { return seen(); }, [this] { run(); });
   }
 
   std::optional<SwitchRequested> run() {

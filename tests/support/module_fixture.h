@@ -72,6 +72,15 @@ struct ModuleFixture : Fixture {
     };
   }
 
+  // What `seenNow` tells at every wait for input while `runIt` runs, repeats dropped.
+  std::vector<std::string> traceOf(std::function<std::string()> seenNow, const std::function<void()>& runIt) {
+    std::vector<std::string> out;
+    record(out, std::move(seenNow));
+    runIt();
+    mem.onInput = {};
+    return out;
+  }
+
   // The message box whose top edge stands on row `top` in one of the attributes
   // `colours` (blue "1e" for a notice, red "4f" for an alert): "box " and its three
   // lines without trailing blanks, joined by "|"; "" when there is no such box.

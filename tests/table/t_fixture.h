@@ -57,11 +57,7 @@ struct TFixture : ModuleFixture {
   }
   // seen() at every wait for input, repeats dropped, while T runs.
   std::vector<std::string> trace() {
-    std::vector<std::string> out;
-    record(out, [this] { return seen(); });
-    run();
-    mem.onInput = {};
-    return out;
+    return traceOf([this] { return seen(); }, [this] { run(); });
   }
 
   // Runs T. The switch it ends with, or nullopt when it waited for more input.

@@ -442,6 +442,22 @@ TEST(TableScreen, InfoShowsTheSeasonsNotesAndScrollsALongText) {
   EXPECT_EQ(f.heading(), "Tabelle nach dem  4. Spieltag");  // the table back after Esc
 }
 
+TEST(TableScreen, TheShippedSecondDivisionSeasonNamesItsLeagueAndItsZones) {
+  TFixture f;
+  f.season("LIGA2024.BL2", shippedBytes("LIGA2024.BL2"));
+  f.mem.keys({k::kEnter, "d", "x"});
+  EXPECT_FALSE(f.run());
+  EXPECT_EQ(f.row(3, 4, 45), "2. Fußball - Bundesliga   Saison 2024/2025");
+  // Promotion 1-2, play-off 3 and 16, relegation 17-18: colour changes after 2, 3, 15, 16.
+  std::vector<int> changes;
+  for (int place = 1; place < 18; ++place)
+    if (f.attrs(4 + place, 4, 4) != f.attrs(5 + place, 4, 4)) changes.push_back(place);
+  EXPECT_EQ(changes, (std::vector<int>{2, 3, 15, 16}));
+  const std::string file = f.dir.read("TABL2024.BL2");
+  EXPECT_EQ(file.rfind("    2. Fu\xE1" "ball - Bundesliga   Saison 2024/2025   Tabelle nach dem ", 0), 0u);
+  EXPECT_NE(file.find("1.-2. Aufstieg, 3. Relegation, 16. Relegation, 17.-18. Abstieg"), std::string::npos);
+}
+
 TEST(TableScreen, TwentyTeamsFillTheRowsDownTo24WithoutTheBox) {
   TableFixture f(test::roundRobin(20));
   EXPECT_FALSE(f.run());

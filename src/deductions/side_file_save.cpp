@@ -1,0 +1,39 @@
+#include "deductions/side_file_save.h"
+
+#include "framework/frame.h"
+#include "framework/screen.h"
+#include "platform/cp437.h"
+#include "platform/errors.h"
+
+namespace tabulon {
+
+using cp437::operator""_cp;
+
+bool saveBesideSeason(Context& ctx, SideFile& file, const std::string& bytes) {
+  try {
+    if (saveSideFile(file, bytes)) return true;
+  } catch (const Error& e) {
+    showErrorMessage(ctx, e.number());
+    return false;
+  }
+  warningBeep(ctx);
+  MessageBoxRequest req;
+  req.lines = {"Die Datei " + file.path.filename().string() + " wurde inzwischen ",
+               "von einem anderen Programm geändert."_cp, "Nicht gespeichert. Taste ...      "};
+  // The box takes its width from line 1: the others as wide.
+  for (std::string& line : req.lines) line.resize(std::max(line.size(), req.lines[0].size()), ' ');
+  req.alert = true;
+  messageBox(ctx, req);
+  return false;
+}
+
+std::optional<SideFile> readBesideSeason(Context& ctx, const std::string& prefix, const std::string& seasonFileName) {
+  try {
+    return readSideFile(prefix, seasonFileName, ctx.workDir);
+  } catch (const Error& e) {
+    showErrorMessage(ctx, e.number());
+    return std::nullopt;
+  }
+}
+
+}  // namespace tabulon
