@@ -217,6 +217,8 @@ std::string nameRefusal(const Context& ctx, const ConfigField& f, const std::str
   if (text.find('"') != std::string::npos) return "Ein Name darf kein \" enthalten !";
   if (f.kind == ConfigKind::PrinterFile && namesAPrinter(text))
     return "Dieser Name steht für einen Drucker, nicht für eine Datei !";
+  if (f.kind == ConfigKind::PrinterFile && namesASystemFile(text, ctx.block.configTexts[3]))
+    return "Diese Datei gehört zu TABULON, sie ist kein Drucker !";
   if (f.kind == ConfigKind::Directory) {
     const auto dir = screenDirectoryText(text);
     if (!dir) return "Das Verzeichnis muss im Arbeitsverzeichnis liegen !";

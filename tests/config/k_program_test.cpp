@@ -254,16 +254,26 @@ TEST(ConfigProgram, EscInATextFieldKeepsTheName) {
   EXPECT_EQ(f.dir.read("KONFIG.DAT"), kDemoConfig);
 }
 
-TEST(ConfigProgram, APrinterFileThatNamesAPrinterIsRefused) {
-  KFixture f;
-  f.mem.keys({"d", k::kDown, k::kEnter});
-  for (int i = 0; i < 11; ++i) f.mem.key(k::kBackspace);
-  f.mem.type("lpt2");
-  f.mem.keys({k::kEnter});
-  std::vector<std::string> boxes;
-  f.record(boxes, [&f] { return f.boxSeen(); });
-  EXPECT_FALSE(f.run());
-  EXPECT_EQ(boxes.back(), "box Dieser Name steht für einen Drucker, nicht für eine Datei !||Taste ...");
+TEST(ConfigProgram, APrinterFileThatNamesAPrinterOrASystemFileIsRefused) {
+  const std::string printer = "box Dieser Name steht für einen Drucker, nicht für eine Datei !||Taste ...";
+  const std::string own = "box Diese Datei gehört zu TABULON, sie ist kein Drucker !||Taste ...";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"lpt2", printer},         {"KONFIG.DAT", own},     {"./konfig.dat", own},
+      {"daten/LIGA2025.BL1", own}, {"DATEN\\ABZG2025.BL1", own}, {"DRUCKER.STR", own},
+  };
+  for (const auto& [typed, refusal] : cases) {
+    KFixture f;
+    f.ctx.block.configTexts[3] = "DRUCKER.STR";
+    f.mem.keys({"d", k::kDown, k::kEnter});
+    for (int i = 0; i < 11; ++i) f.mem.key(k::kBackspace);
+    f.mem.type(typed);
+    f.mem.keys({k::kEnter});
+    std::vector<std::string> boxes;
+    f.record(boxes, [&f] { return f.boxSeen(); });
+    EXPECT_FALSE(f.run());
+    ASSERT_FALSE(boxes.empty()) << typed;
+    EXPECT_EQ(boxes.back(), refusal) << typed;
+  }
 }
 
 }  // namespace
