@@ -121,4 +121,25 @@ bool namesAPrinter(const std::string& text) {
   return up == "CUPS" || up.rfind("CUPS:", 0) == 0;
 }
 
+bool namesASystemFile(const std::string& text, const std::string& controlFile) {
+  auto normal = [](std::string name) {
+    std::replace(name.begin(), name.end(), '\\', '/');
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string out;
+    for (std::size_t at = 0; at <= name.size();) {
+      std::size_t end = name.find('/', at);
+      if (end == std::string::npos) end = name.size();
+      const std::string part = name.substr(at, end - at);
+      if (!part.empty() && part != ".") out += (out.empty() ? "" : "/") + part;
+      at = end + 1;
+    }
+    return out;
+  };
+  const std::string name = normal(text);
+  if (name == "DATEN" || name.rfind("DATEN/", 0) == 0) return true;
+  for (const char* own : {"KONFIG.DAT", "TABULON.DOK", "HANDBUCH.DOK", "HINTERGR.BLD", "TABULON.LCK"})
+    if (name == own) return true;
+  return !controlFile.empty() && name == normal(controlFile);
+}
+
 }  // namespace tabulon

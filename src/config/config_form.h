@@ -80,4 +80,10 @@ std::optional<std::string> screenDirectoryText(const std::string& typed);
 // A printer device name that is no file name: LPTn, or CUPS / CUPS:queue.
 bool namesAPrinter(const std::string& text);
 
+// A print file name (relative to the working directory) that names one of the
+// system's own files: KONFIG.DAT, the help and manual files, the picture, the lock,
+// the printer control file `controlFile`, or anything in DATEN. Print jobs are appended
+// to a print file, so they would damage it.
+bool namesASystemFile(const std::string& text, const std::string& controlFile);
+
 }  // namespace tabulon

@@ -217,6 +217,8 @@ std::string nameRefusal(const Context& ctx, const ConfigField& f, const std::str
   if (text.find('"') != std::string::npos) return "Ein Name darf kein \" enthalten !";
   if (f.kind == ConfigKind::PrinterFile && namesAPrinter(text))
     return "Dieser Name steht für einen Drucker, nicht für eine Datei !";
+  if (f.kind == ConfigKind::PrinterFile && namesASystemFile(text, ctx.block.configTexts[3]))
+    return "Diese Datei gehört zu TABULON, sie ist kein Drucker !";
   if (f.kind == ConfigKind::Directory) {
     const auto dir = screenDirectoryText(text);
     if (!dir) return "Das Verzeichnis muss im Arbeitsverzeichnis liegen !";
@@ -240,11 +242,18 @@ void editName(ConfigModule& m) {
   req.col = kValueCol;
   req.field = makeTextField(m.edited.configTexts[f.entry], std::min(f.max, kValueWidth));
   req.field.accepts = [](std::uint8_t c) { return c != '"'; };  // no quoted item can hold it
-  req.check = [&ctx, &f](const std::string& text) { return cp437::fromUtf8(nameRefusal(ctx, f, text)); };
+  // The file may hold a longer name than the field shows: left untouched, it stays whole.
+  const std::string whole = m.edited.configTexts[f.entry], shown = req.field.text;
+  auto asMeant = [&whole, &shown](std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text == shown ? whole : text;
+  };
+  req.check = [&ctx, &f, &asMeant](const std::string& text) {
+    return cp437::fromUtf8(nameRefusal(ctx, f, asMeant(text)));
+  };
   textEntry(ctx, req);
   if (req.end == FieldEnd::Esc) return;
-  std::string text = req.field.text;
-  while (!text.empty() && text.back() == ' ') text.pop_back();
+  std::string text = asMeant(req.field.text);
   if (f.kind == ConfigKind::Directory) text = screenDirectoryText(text).value_or(m.edited.configTexts[4]);
   m.edited.configTexts[f.entry] = text;
   if (f.kind == ConfigKind::PrinterFile) m.printerFile = text;

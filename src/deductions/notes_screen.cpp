@@ -73,6 +73,8 @@ void editSeasonNotes(IpModule& m) {
   if (!file) return;
   NotesScreen s{m, *file, {}, {}, 0};
   s.saved = file->asRead ? readSeasonNotes(*file->asRead) : std::vector<std::string>{};
+  // As lines() gives them back: blanks at a line's end are no change.
+  for (std::string& line : s.saved) line.erase(line.find_last_not_of(' ') + 1);
   for (int i = 0; i < kLines; ++i)
     s.fields.push_back(makeTextField(i < static_cast<int>(s.saved.size()) ? s.saved[static_cast<std::size_t>(i)] : "", kWidth));
   UnsavedEntries guard(ctx, {.pending = [&s] { return s.changed(); },

@@ -19,6 +19,8 @@ bool replaceFileIfUnchanged(const std::filesystem::path& file, const std::string
     return false;  // gone, or no longer a plain file: not the file the caller read
   }
   if (now != asRead) return false;
+  // The rename would replace even a file the user made read-only.
+  if (const int refused = writeRefusal(file)) throw Error(refused, file.string());
   writeFileWhole(file, bytes);
   return true;
 }

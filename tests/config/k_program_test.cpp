@@ -254,16 +254,26 @@ TEST(ConfigProgram, EscInATextFieldKeepsTheName) {
   EXPECT_EQ(f.dir.read("KONFIG.DAT"), kDemoConfig);
 }
 
-TEST(ConfigProgram, APrinterFileThatNamesAPrinterIsRefused) {
-  KFixture f;
-  f.mem.keys({"d", k::kDown, k::kEnter});
-  for (int i = 0; i < 11; ++i) f.mem.key(k::kBackspace);
-  f.mem.type("lpt2");
-  f.mem.keys({k::kEnter});
-  std::vector<std::string> boxes;
-  f.record(boxes, [&f] { return f.boxSeen(); });
-  EXPECT_FALSE(f.run());
-  EXPECT_EQ(boxes.back(), "box Dieser Name steht für einen Drucker, nicht für eine Datei !||Taste ...");
+TEST(ConfigProgram, APrinterFileThatNamesAPrinterOrASystemFileIsRefused) {
+  const std::string printer = "box Dieser Name steht für einen Drucker, nicht für eine Datei !||Taste ...";
+  const std::string own = "box Diese Datei gehört zu TABULON, sie ist kein Drucker !||Taste ...";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"lpt2", printer},         {"KONFIG.DAT", own},     {"./konfig.dat", own},
+      {"daten/LIGA2025.BL1", own}, {"DATEN\\ABZG2025.BL1", own}, {"DRUCKER.STR", own},
+  };
+  for (const auto& [typed, refusal] : cases) {
+    KFixture f;
+    f.ctx.block.configTexts[3] = "DRUCKER.STR";
+    f.mem.keys({"d", k::kDown, k::kEnter});
+    for (int i = 0; i < 11; ++i) f.mem.key(k::kBackspace);
+    f.mem.type(typed);
+    f.mem.keys({k::kEnter});
+    std::vector<std::string> boxes;
+    f.record(boxes, [&f] { return f.boxSeen(); });
+    EXPECT_FALSE(f.run());
+    ASSERT_FALSE(boxes.empty()) << typed;
+    EXPECT_EQ(boxes.back(), refusal) << typed;
+  }
 }
 
 }  // namespace
@@ -332,6 +342,37 @@ TEST(ConfigProgram, TestdruckWithoutAControlFileSaysSoAndKStays) {
   EXPECT_EQ(row25.at(1), " DRUCKER-DATEI [DRUCKER.STR] NICHT GEFUNDEN ! Taste ...");
   EXPECT_EQ(f.value(5), "an");  // K's screen again
   EXPECT_TRUE(f.mem.printer.jobs.empty());
+}
+
+}  // namespace
+}  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+using test::KFixture;
+using test::kDemoConfig;
+namespace k = keys;
+
+// A name longer than the field shows (the file may hold 255 characters) stays whole
+// when its field is opened and left without a change; the directory's check sees it
+// whole too.
+TEST(ConfigProgram, ANameLongerThanItsFieldIsKeptWholeWhenLeftUnchanged) {
+  const std::string control = "Steuerdateien/" + std::string(50, 'e') + ".STR";
+  const std::string screens = "Bildschirmdateien/" + std::string(40, 's') + "/";
+  std::string config = kDemoConfig;
+  config.replace(config.find("DRUCKER.STR"), 11, control);
+  config.replace(config.find("SCR/"), 4, screens);
+  KFixture f(config);
+  std::filesystem::create_directories(f.dir.path() / screens);
+  f.mem.keys({"d", k::kDown, k::kDown, k::kEnter, k::kEnter, "b", k::kEnter, k::kDown, "w", k::kSpace, "s"});
+  std::vector<std::string> boxes;
+  f.record(boxes, [&f] { return f.boxSeen(); });
+  ASSERT_TRUE(f.run());
+  EXPECT_EQ(boxes, std::vector<std::string>{""});
+  std::string expected = config;
+  expected.replace(expected.find("1,\"Ton\""), 7, "0,\"Ton\"");
+  EXPECT_EQ(f.dir.read("KONFIG.DAT"), expected);
 }
 
 }  // namespace

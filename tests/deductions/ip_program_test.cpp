@@ -138,5 +138,22 @@ TEST(IpNotes, TheNotesAreEditedInTheTextWindowAndSavedWhole) {
   EXPECT_EQ(again.trace(), (std::vector<std::string>{"list 1", "notes", "list 1"}));
 }
 
+TEST(IpNotes, LinesWithTrailingBlanksInTheFileAreNoChange) {
+  // Written by hand or by another program: blanks at a line's end, a blank line
+  // between. Opening and leaving is no change: no "[ Geändert ]", no question.
+  IpFixture f(kSeasonNotesModuleCode);
+  const std::string text = "3\r\n\"Meister: Dortmund  \"\r\n\"   \"\r\n\"Pokal: Koeln\"\r\n";
+  f.season("INFO1995.BL1", text);
+  f.mem.keys({k::kEnter});
+  EXPECT_FALSE(f.run());
+  EXPECT_EQ(f.seen(), "notes");
+  EXPECT_EQ(f.row(23, 66, 77), "            ");
+  IpFixture again(kSeasonNotesModuleCode);
+  again.season("INFO1995.BL1", text);
+  again.mem.keys({k::kEnter, k::kEsc});
+  EXPECT_EQ(again.trace(), (std::vector<std::string>{"list 1", "notes", "list 1"}));
+  EXPECT_EQ(again.dir.read("DATEN/INFO1995.BL1"), text);
+}
+
 }  // namespace
 }  // namespace tabulon

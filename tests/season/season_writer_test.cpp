@@ -9,6 +9,8 @@
 #include "support/season_model.h"
 #include "support/season_text.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
+#include "platform/errors.h"
 
 namespace tabulon {
 namespace {
@@ -91,6 +93,24 @@ TEST(SeasonWriter, AFileIsReplacedOnlyWhileItHoldsWhatWasRead) {
   fs::remove(file);
   EXPECT_FALSE(replaceFileIfUnchanged(file, "new", "newer"));
   EXPECT_FALSE(fs::exists(file));
+}
+
+TEST(SeasonWriter, AFileMadeReadOnlyIsNotReplaced) {
+  test::TempDir dir;
+  dir.write("LIGA2023.BL1", "old");
+  fs::permissions(dir.path(), fs::perms::all);  // the folder stays writable for anyone
+  fs::permissions(dir.path() / "LIGA2023.BL1", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const auto outcome = test::asUnprivilegedUser([&] {
+    try {
+      replaceFileIfUnchanged(dir.path() / "LIGA2023.BL1", "old", "new");
+      return std::string("replaced");
+    } catch (const Error& e) {
+      return "error " + std::to_string(e.number());
+    }
+  });
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(*outcome, "error 70");
+  EXPECT_EQ(fileBytes(dir.path() / "LIGA2023.BL1"), "old");
 }
 
 TEST(SeasonWriter, SeasonFilePathsStayInDaten) {
