@@ -147,6 +147,26 @@ TEST(ExportSeason, CommandLineAndRefusals) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+// An output that is the season file itself (under any name) would replace the season
+// by its export: refused, the season stays.
+TEST(ExportSeason, TheSeasonFileItselfIsNoOutput) {
+  test::TempDir dir;
+  const std::string bytes = readBytes(fs::path(TABULON_SHIPPED_SEASONS) / "LIGA2023.BL1");
+  dir.write("LIGA2023.BL1", bytes);
+  fs::create_symlink(dir.path() / "LIGA2023.BL1", dir.path() / "season.csv");
+  const fs::path season = dir.path() / "LIGA2023.BL1";
+  for (const fs::path& target : {season, dir.path() / "." / "LIGA2023.BL1"}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(runExportSeason({season.string(), "-f", "csv", "-o", target.string()}, out, err), 1) << target;
+    EXPECT_NE(err.str().find(": ist die Saisondatei selbst; nichts geschrieben"), std::string::npos) << err.str();
+    EXPECT_EQ(readBytes(season), bytes);
+  }
+  // A link to the season is replaced by the export, as any link is; the season stays.
+  std::ostringstream out, err;
+  EXPECT_EQ(runExportSeason({season.string(), "-f", "csv", "-o", (dir.path() / "season.csv").string()}, out, err), 0);
+  EXPECT_EQ(readBytes(season), bytes);
+}
+
 // A FIFO or a device named as output, also behind a link, is refused and stays what it
 // is: renaming over it would put a regular file in its place (as root even /dev/null).
 TEST(ExportSeason, AnOutputThatIsNotARegularFileIsRefusedAndKept) {

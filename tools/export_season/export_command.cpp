@@ -146,6 +146,11 @@ int runExportSeason(const std::vector<std::string>& args, std::ostream& out, std
       // of a FIFO or a device (behind a link too) instead of writing into it.
       const fs::file_status there = fs::status(target, ec);
       if (fs::exists(there) && !fs::is_regular_file(there)) throw Error(errc::kNotAFile, target.string());
+      // Where the name is the season file itself, the export would take its place.
+      if (!fs::is_symlink(fs::symlink_status(target, ec)) && fs::equivalent(target, absolute(season), ec)) {
+        err << kName << ": " << shown(output) << ": ist die Saisondatei selbst; nichts geschrieben\n";
+        return 1;
+      }
       writeFileWhole(target, text);
     } catch (const Error& e) {
       err << kName << ": " << shown(output) << ": nicht schreibbar: " << fileProblem(e) << "\n";
