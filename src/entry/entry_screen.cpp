@@ -15,6 +15,7 @@
 #include "framework/unsaved_entries.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
+#include "season/leagues.h"
 #include "season/season_file.h"
 
 namespace tabulon {
@@ -64,7 +65,10 @@ void drawHeading(const EntryScreen& s) {
   Console& con = s.ctx().console();
   const std::uint8_t text = makeAttr(0, 7);
   const int md = s.form.matchDay;
-  con.print(3, 29, "1. Fußball - Bundesliga"_cp, text);
+  // The league from the table of leagues, blanks for one it does not know.
+  std::string league = leagueName(s.season().seasonFileName);
+  league.resize(std::max<std::size_t>(league.size(), 23), ' ');
+  con.print(3, 29, league, text);
   con.print(4, 30, "  Saison " + s.season().seasonLabel, text);
   con.fill(5, 28, 27, ' ', text);
   con.print(5, 28, formatTemplate("##. Spieltag am & ", {double(md), s.season().matchDayDate(md)}), text);

@@ -2,6 +2,7 @@
 
 #include "framework/numeric_template.h"
 #include "platform/cp437.h"
+#include "season/leagues.h"
 
 namespace tabulon {
 
@@ -20,12 +21,34 @@ std::string teamName(const SeasonData& season, int team, bool shortNames) {
   return shortNames ? t.shortName.substr(0, 5) : t.longName;
 }
 
+// The league's name as the plan's heading writes it: "1. Fußball - Bundesliga" is
+// "1. FUßBALL-BUNDESLIGA" (capitals in code page 437, the dash closed up).
+std::string planHeading(const SeasonData& season) {
+  std::string name = leagueName(season.seasonFileName), heading;
+  for (std::size_t dash; (dash = name.find(" - ")) != std::string::npos;) name.replace(dash, 3, "-");
+  for (const char c : name) {
+    switch (static_cast<unsigned char>(c)) {
+      case 0x84: heading += '\x8E'; break;  // ä
+      case 0x94: heading += '\x99'; break;  // ö
+      case 0x81: heading += '\x9A'; break;  // ü
+      case 0x82: heading += '\x90'; break;  // é
+      default: heading += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+  }
+  return heading;
+}
+
 }  // namespace
 
 std::vector<std::string> fixturePlanLines(const SeasonData& season, const PlanOptions& o) {
   std::vector<std::string> lines;
   auto text = [&](const std::string& s) { lines.push_back(kIndent + s); };
-  text("1. FUßBALL-BUNDESLIGA"_cp);
+  const std::string heading = planHeading(season);
+  if (heading.empty()) {
+    lines.emplace_back();
+  } else {
+    text(heading);
+  }
   text("SAISON " + season.seasonLabel);
   lines.emplace_back();
   for (int md = o.from; md <= o.to; ++md) {

@@ -68,6 +68,16 @@ TEST(EntryProgram, TheSeasonListAsksForTheEntryAndEveryScreenHelpsOnErgeing) {
   for (const auto& t : topics) EXPECT_EQ(t, "ergeing");
 }
 
+// The heading names the league of the season file, as R's and T's screens do.
+TEST(EntryProgram, TheHeadingNamesTheLeagueOfTheSeasonFile) {
+  EFixture f;
+  f.season("LIGA1995.BL2", test::firstPlayed());
+  f.mem.keys({k::kEnter, k::kEnter});
+  EXPECT_FALSE(f.run());
+  ASSERT_TRUE(f.entryShown());
+  EXPECT_EQ(f.row(3, 29, 51), "2. Fußball - Bundesliga");
+}
+
 TEST(EntryProgram, TheEntryScreenShowsTheMatchDayItsPairingsAndResultsWithTheCursorOnTheFirstOpenOne) {
   EFixture f;
   test::SeasonText text = test::firstPlayed();

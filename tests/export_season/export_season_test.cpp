@@ -147,5 +147,23 @@ TEST(ExportSeason, CommandLineAndRefusals) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+// A FIFO or a device named as output, also behind a link, is refused and stays what it
+// is: renaming over it would put a regular file in its place (as root even /dev/null).
+TEST(ExportSeason, AnOutputThatIsNotARegularFileIsRefusedAndKept) {
+  test::TempDir dir;
+  const std::string good = (fs::path(TABULON_SHIPPED_SEASONS) / "LIGA2023.BL1").string();
+  const fs::path fifo = dir.path() / "pipe.csv", link = dir.path() / "null.csv";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", link);
+  for (const fs::path& target : {fifo, link}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(runExportSeason({good, "-f", "csv", "-o", target.string()}, out, err), 1) << target;
+    EXPECT_NE(err.str().find(": nicht schreibbar: keine gew\xc3\xb6hnliche Datei"), std::string::npos) << err.str();
+  }
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);  // no temp files left
+}
+
 }  // namespace
 }  // namespace tabulon::exporting

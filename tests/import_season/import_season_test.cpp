@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "import_season/club_table.h"
 #include "platform/cp437.h"
@@ -140,6 +141,27 @@ TEST_F(ImportSeason, RefusesFaultySeasonsAndLeavesAnExistingFileAlone) {
     EXPECT_EQ(readBytes(target), "old") << what;
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "DATEN"), fs::directory_iterator()), 1);  // no temp files left
+}
+
+// A FIFO or a device as output, also behind a link, is no season file that --force may
+// replace: it is refused and stays what it is.
+TEST_F(ImportSeason, AnOutputThatIsNotARegularFileIsRefusedEvenWithForce) {
+  const std::string input = fixture("season4.json");
+  const fs::path fifo = dir_ / "pipe.BL1", link = dir_ / "null.BL1";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", link);
+  for (const fs::path& target : {fifo, link}) {
+    for (const bool force : {false, true}) {
+      std::vector<std::string> args = {input, "-o", target.string()};
+      if (force) args.push_back("--force");
+      EXPECT_EQ(run(args), 1) << target;
+      EXPECT_NE(err_.str().find(target.string() + ": nicht schreibbar: keine gew\xc3\xb6hnliche Datei"),
+                std::string::npos)
+          << err_.str();
+    }
+  }
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
 }
 
 TEST_F(ImportSeason, CommandLine) {

@@ -142,6 +142,10 @@ int runExportSeason(const std::vector<std::string>& args, std::ostream& out, std
     }
     const fs::path target = absolute(output, "--output");
     try {
+      // The file is replaced by renaming, which would put a regular file in the place
+      // of a FIFO or a device (behind a link too) instead of writing into it.
+      const fs::file_status there = fs::status(target, ec);
+      if (fs::exists(there) && !fs::is_regular_file(there)) throw Error(errc::kNotAFile, target.string());
       writeFileWhole(target, text);
     } catch (const Error& e) {
       err << kName << ": " << shown(output) << ": nicht schreibbar: " << fileProblem(e) << "\n";

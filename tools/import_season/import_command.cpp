@@ -250,6 +250,11 @@ int runImportSeason(const std::vector<std::string>& args, std::ostream& out, std
     SeasonData old;
     const bool present = fs::exists(fs::symlink_status(target, ec));
     if (present) {
+      // Not even --force puts a season file in the place of a FIFO or a device.
+      const fs::file_status there = fs::status(target, ec);
+      if (fs::exists(there) && !fs::is_regular_file(there)) {
+        throw ImportError(shownTarget + ": nicht schreibbar: keine gew\xc3\xb6hnliche Datei");
+      }
       try {
         asRead = readFileWhole(target, kMaxSeasonFileBytes);
       } catch (const Error&) {

@@ -1,5 +1,6 @@
 // tabulon-import: the import tool of an installation. Without --output a season goes
 // into DATEN/ of the working directory that `tabulon` uses, made ready the same way.
+#include <csignal>
 #include <iostream>
 
 #include "command/install_layout.h"
@@ -9,6 +10,9 @@
 #include "platform/program_files.h"
 
 int main(int argc, char** argv) {
+  // Past a file size limit the write fails and the temporary file is removed; the
+  // signal would end the tool mid-write instead.
+  std::signal(SIGXFSZ, SIG_IGN);
   tabulon::import::ImportCommand command;
   command.name = "tabulon-import";
   command.defaultPlace = "DATEN/ des Arbeitsverzeichnisses: $TABULON_DIR, sonst\n"
