@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kHeadingRow = 3, kHeaderRow = 5, kFirstRow = 7, kVisible = 15, kLineColumn = 5;
 constexpr int kNameWidth = 20;
+constexpr int kLineEnd = 78;  // the last column before the frame's blank margin
 
 enum BarItem { kUp = 1, kDown, kNew, kChange, kRemove, kSave, kBack };
 constexpr std::array<MenuItem, 7> kBar{{
@@ -66,7 +67,9 @@ void draw(DeductionScreen& s) {
   if (s.selected >= s.first + kVisible) s.first = s.selected - kVisible + 1;
   for (int i = 0; i < kVisible && s.first + i < count; ++i) {
     const int e = s.first + i;
-    const std::string line = padded(deductionListLine(s.m.season, s.list[static_cast<std::size_t>(e)]), 70);
+    // A long reason is cut at the frame's margin: the form shows it whole.
+    const std::string line = padded(deductionListLine(s.m.season, s.list[static_cast<std::size_t>(e)]), 70)
+                                 .substr(0, kLineEnd - kLineColumn + 1);
     con.print(kFirstRow + i, kLineColumn, line, e == s.selected ? highlightAttr(ctx) : text);
   }
   if (count == 0) con.print(kFirstRow, kLineColumn, " Keine Punktabzüge in dieser Saison. N: neuer Punktabzug"_cp, text);

@@ -49,6 +49,28 @@ TEST(IpDeductions, TheListShowsTheFileAndChangesAndRemovesItsEntries) {
   EXPECT_EQ(f.listLines(2)[1], "");
 }
 
+TEST(IpDeductions, AReasonOfFortyCharactersStaysInsideTheFrame) {
+  // The form takes 40 characters; the list shows what fits under "Grund" and keeps
+  // the frame's right edge, the form (Ändern) shows the whole reason.
+  IpFixture f;
+  const std::string reason = "Lizenzauflagen nicht erfuellt, Einspruch";
+  ASSERT_EQ(reason.size(), 40u);
+  f.season("ABZG1995.BL1", deductionFileText({{2, 3, 5, reason}}));
+  std::string line, edge, inForm;
+  f.mem.onInput = [&] {
+    if (f.seen() == "deductions" && line.empty()) {
+      line = f.row(7, 50, 79);
+      edge = f.row(7, 80, 80) + f.row(8, 80, 80);
+    }
+    if (f.seen() == "form" && inForm.empty()) inForm = f.row(14, 24, 63);
+  };
+  f.mem.keys({k::kEnter, "\x84"});
+  EXPECT_FALSE(f.run());
+  EXPECT_EQ(line, reason.substr(0, 29) + " ");
+  EXPECT_EQ(edge, "││");
+  EXPECT_EQ(inForm, reason);
+}
+
 TEST(IpDeductions, TheFormRefusesPointsAndMatchDaysOutsideTheirRange) {
   struct Case {
     std::vector<Key> keys;
