@@ -42,6 +42,7 @@ std::string padded(std::string text, std::size_t width) {
 }
 
 struct DeductionScreen {
+  DeductionScreen(IpModule& module, SideFile sideFile) : m(module), file(std::move(sideFile)) {}
   IpModule& m;
   SideFile file;
   std::vector<PointDeduction> list;
