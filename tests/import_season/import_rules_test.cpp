@@ -114,7 +114,13 @@ TEST_F(ImportRules, ControlCharactersInMessagesAreShownEscaped) {
             1);
   EXPECT_NE(err_.str().find("\n  A\\x1B[31m Berlin\\u009B2J"), std::string::npos) << err_.str();
   EXPECT_EQ(run({two, "-o", daten().string()}), 0) << err_.str();
-  EXPECT_NE(err_.str().find("\"A\\x1B[31m Berlin\\u009B2J\": Codepage 437 hat kein"), std::string::npos) << err_.str();
+  // The warnings say how each character is written: ESC as a blank, U+009B as "?".
+  EXPECT_NE(err_.str().find("\"A\\x1B[31m Berlin\\u009B2J\": Codepage 437 hat kein \\u009B; geschrieben als ?"),
+            std::string::npos)
+      << err_.str();
+  EXPECT_NE(err_.str().find("\"A\\x1B[31m Berlin\\u009B2J\": Steuerzeichen \\x1B; geschrieben als Leerzeichen"),
+            std::string::npos)
+      << err_.str();
   for (const std::string& message : {out_.str(), err_.str()}) {
     EXPECT_EQ(message.find('\x1b'), std::string::npos) << message;
     EXPECT_EQ(message.find("\xc2\x9b"), std::string::npos) << message;
@@ -182,7 +188,9 @@ TEST_F(ImportRules, TheExtensionFollowsTheLeague) {
       {"", ""},                                {"Deutsche 2. Bundesliga Nord", ""}};
   for (const auto& [name, ext] : names) {
     EXPECT_EQ(leagueExtension(name).value_or(""), ext) << name;
-    if (*ext) EXPECT_EQ(leagueExtension(leagueNameInData(ext, 2024)), ext);
+    if (*ext) {
+      EXPECT_EQ(leagueExtension(leagueNameInData(ext, 2024)), ext);
+    }
   }
   fs::create_directories(daten());
   EXPECT_EQ(run({write("s.json", twoTeams("A", "Matchday 1", "2024-08-23", "[1, 0]", "Deutsche 3. Liga 2024/25")),

@@ -24,7 +24,7 @@ std::string fileText(const std::string& utf8) {
   std::string text = cp437::fromUtf8(utf8);
   for (char& c : text) {
     if (c == '"') c = '\'';
-    if (static_cast<unsigned char>(c) < 32) c = ' ';
+    if (static_cast<unsigned char>(c) < 32 || c == '\x7f') c = ' ';
   }
   return text;
 }
@@ -105,8 +105,17 @@ std::map<std::string, NamesInFile> namesInFile(const std::vector<std::string>& t
   for (const std::string& t : teams) {
     if (names.count(t)) continue;
     built.derivedNames.push_back(t);
-    if (const std::string missing = charactersWithoutCp437(t); !missing.empty())
+    // Control characters become blanks in the file (fileText), the rest of what code
+    // page 437 lacks becomes "?" (cp437::fromUtf8): each warning says which.
+    std::string missing, controls;
+    for (char c : charactersWithoutCp437(t)) {
+      const auto u = static_cast<unsigned char>(c);
+      (u < 0x20 || u == 0x7f ? controls : missing) += c;
+    }
+    if (!missing.empty())
       built.warnings.push_back(inQuotes(t) + ": Codepage 437 hat kein " + shown(missing) + "; geschrieben als ?");
+    if (!controls.empty())
+      built.warnings.push_back(inQuotes(t) + ": Steuerzeichen " + shown(controls) + "; geschrieben als Leerzeichen");
     names[t] = {longName(fileText(t)), derivedLabel(fileText(t), taken)};
   }
   return names;
