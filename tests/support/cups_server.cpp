@@ -1,4 +1,5 @@
 #include "support/cups_server.h"
+#include "support/run_program.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -54,24 +55,6 @@ bool reap(pid_t pid, std::chrono::milliseconds timeout) {
     if (std::chrono::steady_clock::now() >= end) return false;
     pause(20ms);
   }
-}
-
-// Runs a program without a shell; its exit status, or -1.
-int run(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  const pid_t pid = ::fork();
-  if (pid < 0) return -1;
-  if (pid == 0) {
-    const int null = ::open("/dev/null", O_RDWR);
-    ::dup2(null, STDIN_FILENO), ::dup2(null, STDOUT_FILENO), ::dup2(null, STDERR_FILENO);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  if (::waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace
@@ -253,7 +236,7 @@ bool PrivateCupsServer::waitForPdfQueuePrinted(const std::string& bytes, std::ch
 int PrivateCupsServer::client(const char* program) const {
   for (const char* dir : {"/usr/sbin/", "/usr/bin/"}) {
     const std::string path = std::string(dir) + program;
-    if (::access(path.c_str(), X_OK) == 0) return run({path, "-h", socket(), queue_});
+    if (::access(path.c_str(), X_OK) == 0) return runQuietly({path, "-h", socket(), queue_});
   }
   return -1;
 }

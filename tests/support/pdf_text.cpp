@@ -1,4 +1,5 @@
 #include "support/pdf_text.h"
+#include "support/run_program.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -130,23 +131,6 @@ std::string readWhole(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-int run(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  const pid_t pid = ::fork();
-  if (pid < 0) return -1;
-  if (pid == 0) {
-    const int null = ::open("/dev/null", O_RDWR);
-    ::dup2(null, STDIN_FILENO), ::dup2(null, STDOUT_FILENO), ::dup2(null, STDERR_FILENO);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  if (::waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 }  // namespace
 
 std::optional<std::string> pdfText(const std::string& pdf, std::string& whyNot) {
@@ -162,7 +146,7 @@ std::optional<std::string> pdfText(const std::string& pdf, std::string& whyNot) 
   const fs::path dir = templ;
   std::optional<std::string> raw;
   std::ofstream(dir / "in.pdf", std::ios::binary) << pdf;
-  if (run({kPdfToText, "-layout", "-enc", "UTF-8", (dir / "in.pdf").string(), (dir / "out.txt").string()}) == 0)
+  if (runQuietly({kPdfToText, "-layout", "-enc", "UTF-8", (dir / "in.pdf").string(), (dir / "out.txt").string()}) == 0)
     raw = readWhole(dir / "out.txt");
   std::error_code ec;
   fs::remove_all(dir, ec);
