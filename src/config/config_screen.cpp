@@ -349,10 +349,7 @@ bool saveConfig(ConfigModule& m) {
   const std::string bytes = configFileBytes(m.edited, kConfigEntries);
   try {
     if (m.readError != 0) throw Error(m.readError, file.string());
-    if (const int refused = writeRefusal(file)) throw Error(refused, file.string());
-    const bool written = m.asRead ? replaceFileIfUnchanged(file, *m.asRead, bytes, kMaxConfigBytes)
-                                  : writeFileIfAbsent(file, bytes);
-    if (!written) {
+    if (!saveFileAsRead(file, m.asRead, bytes, kMaxConfigBytes)) {
       alert(ctx, "KONFIG.DAT WURDE INZWISCHEN GEÄNDERT !"_cp, "NICHTS GESPEICHERT."_cp);
       return false;
     }
@@ -360,7 +357,6 @@ bool saveConfig(ConfigModule& m) {
     showErrorMessage(ctx, e.number());
     return false;
   }
-  m.asRead = bytes;
   return true;
 }
 

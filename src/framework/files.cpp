@@ -25,6 +25,13 @@ bool replaceFileIfUnchanged(const std::filesystem::path& file, const std::string
   return true;
 }
 
+bool saveFileAsRead(const std::filesystem::path& file, std::optional<std::string>& asRead, const std::string& bytes,
+                    std::size_t maxBytes) {
+  const bool written = asRead ? replaceFileIfUnchanged(file, *asRead, bytes, maxBytes) : writeFileIfAbsent(file, bytes);
+  if (written) asRead = bytes;
+  return written;
+}
+
 bool wildcardMatch(std::string_view p, std::string_view n) {
   // Iterative match with one backtrack point for the last '*'.
   std::size_t pi = 0, ni = 0, star = std::string_view::npos, mark = 0;

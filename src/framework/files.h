@@ -2,6 +2,7 @@
 // DOS wildcard pattern. Failures become Errors with the system's numbers.
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,13 @@ void copyFile(const std::filesystem::path& from, const std::filesystem::path& to
 // refused with its Error (70), as is a write that fails; the old file stays.
 bool replaceFileIfUnchanged(const std::filesystem::path& file, const std::string& asRead, const std::string& bytes,
                             std::size_t maxBytes = kDefaultMaxFileBytes);
+
+// A file the caller read as `asRead` (nullopt: there was none) saved whole: replaced
+// while it still holds asRead (replaceFileIfUnchanged), or made while there still is
+// none (writeFileIfAbsent); then asRead becomes `bytes`. False, leaving the file and
+// asRead alone, when another program changed, made or removed it meanwhile.
+bool saveFileAsRead(const std::filesystem::path& file, std::optional<std::string>& asRead, const std::string& bytes,
+                    std::size_t maxBytes = kDefaultMaxFileBytes);
 
 // DOS-style wildcard match of a file name: '?' one character, '*' any run; letters
 // compare without regard to case.

@@ -29,11 +29,7 @@ SideFile readSideFile(const std::string& prefix, const std::string& seasonFileNa
 }
 
 bool saveSideFile(SideFile& file, const std::string& bytes) {
-  if (file.path.empty()) return false;
-  const bool written = file.asRead ? replaceFileIfUnchanged(file.path, *file.asRead, bytes, kMaxSideFileBytes)
-                                   : writeFileIfAbsent(file.path, bytes);
-  if (written) file.asRead = bytes;
-  return written;
+  return !file.path.empty() && saveFileAsRead(file.path, file.asRead, bytes, kMaxSideFileBytes);
 }
 
 }  // namespace tabulon
