@@ -20,10 +20,14 @@ int digits(std::string_view s) {
 }
 }  // namespace
 
+bool isCalendarDay(int day, int month, int year) {
+  return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
+}
+
 std::optional<Date> parseMatchDayDate(std::string_view t) {
   if (t.size() != 10 || t[2] != '.' || t[5] != '.') return std::nullopt;
   const int d = digits(t.substr(0, 2)), m = digits(t.substr(3, 2)), y = digits(t.substr(6, 4));
-  if (d < 1 || m < 1 || m > 12 || y < 1900 || y > 2099 || d > daysInMonth(y, m)) return std::nullopt;
+  if (y < 1900 || y > 2099 || !isCalendarDay(d, m, y)) return std::nullopt;
   return Date{d, m, y};
 }
 

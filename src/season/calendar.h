@@ -10,6 +10,9 @@
 
 namespace tabulon {
 
+// Whether day.month.year names a day of the Gregorian calendar (leap years count).
+bool isCalendarDay(int day, int month, int year);
+
 // The date in `text` when it is exactly dd.mm.yyyy and a day of the calendar
 // (31.02.2026 is none; leap years count), years 1900 to 2099.
 std::optional<Date> parseMatchDayDate(std::string_view text);

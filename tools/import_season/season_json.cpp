@@ -4,6 +4,7 @@
 
 #include "import_season/import_error.h"
 #include "import_season/shown_text.h"
+#include "season/calendar.h"
 
 namespace tabulon::import {
 
@@ -26,16 +27,12 @@ int number(std::string_view s) {
   return v;
 }
 
-bool isLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
 // YYYY-MM-DD naming a day of the calendar, in a year of four digits.
 bool isCalendarDate(std::string_view d) {
   if (d.size() != 10 || d[4] != '-' || d[7] != '-') return false;
   if (!digits(d.substr(0, 4)) || !digits(d.substr(5, 2)) || !digits(d.substr(8, 2))) return false;
   const int year = number(d.substr(0, 4)), month = number(d.substr(5, 2)), day = number(d.substr(8, 2));
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (year < 1000 || month < 1 || month > 12 || day < 1) return false;
-  return day <= kDays[month - 1] + (month == 2 && isLeapYear(year));
+  return year >= 1000 && isCalendarDay(day, month, year);
 }
 
 std::string withoutPrefix(std::string_view s, std::string_view prefix) {
