@@ -37,6 +37,15 @@ bool ahead(const TipStandingRow& a, const TipStandingRow& b) {
 
 bool level(const TipStandingRow& a, const TipStandingRow& b) { return !ahead(a, b) && !ahead(b, a); }
 
+// Whether any tip counted on match days 1 .. upTo.
+bool anyTipCounted(const TipRound& round, const TipSchedule& schedule, int upTo) {
+  for (int d = 1; d <= upTo; ++d)
+    for (const TipMatch& m : dayOf(schedule, d).matches)
+      for (int p = 1; p <= playerCount(round); ++p)
+        if (tipScoreOn(round, p, m)) return true;
+  return false;
+}
+
 }  // namespace
 
 std::optional<TipScore> tipScoreOn(const TipRound& round, int player, const TipMatch& match) {
@@ -99,6 +108,8 @@ std::vector<TipStandingRow> tipStandings(const TipRound& round, const TipSchedul
 
 std::optional<std::vector<int>> tipPlacesMoved(const TipRound& round, const TipSchedule& schedule, int upTo) {
   if (upTo < 2 || upTo > schedule.dayCount()) return std::nullopt;
+  // Before the first counted tip everyone shares place 1: no movement to show yet.
+  if (!anyTipCounted(round, schedule, upTo - 1)) return std::nullopt;
   std::vector<int> before(round.players.size()), moved(round.players.size());
   for (const TipStandingRow& row : tipStandings(round, schedule, upTo - 1))
     before[static_cast<std::size_t>(row.player - 1)] = row.place;

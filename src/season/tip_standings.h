@@ -33,7 +33,8 @@ struct TipStandingRow {
 std::vector<TipStandingRow> tipStandings(const TipRound& round, const TipSchedule& schedule, int upTo);
 
 // Places moved since the standings after upTo - 1, per player (index player - 1):
-// positive up, negative down. nullopt for upTo below 2: nothing to compare.
+// positive up, negative down. nullopt for upTo below 2 or while no tip counted before
+// upTo: nothing to compare.
 std::optional<std::vector<int>> tipPlacesMoved(const TipRound& round, const TipSchedule& schedule, int upTo);
 
 // The winners of match day `day`: the players with the most points on it, where that is

@@ -142,9 +142,9 @@ TEST(E2ePredictionGame, ARoundOnTheRunningSeasonTipsStandingsAfterEEnteredTheRes
   t.send("s");
   ASSERT_TRUE(t.waitForScreenText("Stand nach dem 26. Spieltag")) << t.screenDump();
   EXPECT_EQ(t.text(5, 3, 70), "  1.      Bernd                   7      7      1      1      0      1");
-  // Before match day 26 all three shared the first place.
-  EXPECT_EQ(t.text(6, 3, 70), "  2. ↓1   Anna                    6      6      1      0      1      0");
-  EXPECT_EQ(t.text(7, 3, 70), "  3. ↓2   Carla                   2      2      0      0      1      0");
+  // Match day 26 is the first that counts: no movement yet.
+  EXPECT_EQ(t.text(6, 3, 70), "  2.      Anna                    6      6      1      0      1      0");
+  EXPECT_EQ(t.text(7, 3, 70), "  3.      Carla                   2      2      0      0      1      0");
   EXPECT_NE(t.rowText(23).find("Sieger des 26. Spieltags: Bernd (7 Punkte)"), std::string::npos) << t.screenDump();
 
   TipRound round;

@@ -93,6 +93,10 @@ TEST(TipStandings, TheMovementComparesWithTheMatchDayBefore) {
   r.tips[{2, {1, 2}}] = {1, 0};
   r.tips[{2, {3, 1}}] = {0, 1};
   EXPECT_EQ(tipPlacesMoved(r, s, 2), (std::vector<int>{-1, 1}));
+  // A round whose first counted tip is on match day 2 has no movement there.
+  r.tips.erase({1, {1, 2}});
+  r.tips.erase({2, {1, 2}});
+  EXPECT_FALSE(tipPlacesMoved(r, s, 2));
 }
 
 TEST(TipStandings, TheBonusTipCountsOnceTheSeasonIsComplete) {
