@@ -233,8 +233,13 @@ std::vector<std::string> roundLines(const Tournament& t, const TournamentRound& 
   auto counted = [](int n, const char* one, const char* more) { return std::to_string(n) + " " + (n == 1 ? one : more); };
   lines.push_back(counted(played, "Spiel", "Spiele") + ", " + counted(goals, "Tor", "Tore") + ", " +
                   formatTemplate("#.## Tore/Spiel", {double(goals) / played}));
-  lines.push_back(counted(homeWins, "Heimsieg", "Heimsiege") + ", " + counted(draws, "Unentschieden", "Unentschieden") +
-                  ", " + counted(awayWins, "Ausw\x84rtssieg", "Ausw\x84rtssiege"));
+  // A single match of a knockout round is played on neutral ground: no home side.
+  const Stage* stage = resolved.stageAt(round.stage);
+  if (stage && stage->kind == StageKind::Knockout && stage->legs == 1)
+    lines.push_back(counted(homeWins + awayWins, "Sieg", "Siege") + ", " + counted(draws, "Unentschieden", "Unentschieden"));
+  else
+    lines.push_back(counted(homeWins, "Heimsieg", "Heimsiege") + ", " + counted(draws, "Unentschieden", "Unentschieden") +
+                    ", " + counted(awayWins, "Ausw\x84rtssieg", "Ausw\x84rtssiege"));
   return lines;
 }
 

@@ -160,7 +160,7 @@ TEST(TournamentRounds, ARoundsLinesHaveEachMatchWithAllItsScoresItsGoalsAndTheRo
   // The final after extra time, its replay not played: no group column.
   const std::vector<std::string> final = utf8(roundLines(t, rounds[4]));
   EXPECT_EQ(final[2], "            B                    - C                     0:0 0:0 n.V.");
-  EXPECT_EQ(final.back(), "0 Heimsiege, 1 Unentschieden, 0 Auswärtssiege");
+  EXPECT_EQ(final.back(), "0 Siege, 1 Unentschieden");  // neutral ground: no home side
   const std::vector<std::string> replay = roundLines(t, rounds[5]);
   EXPECT_EQ(replay.back(), "Es liegen noch keine Ergebnisse vor.");
 }
