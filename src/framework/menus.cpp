@@ -166,7 +166,8 @@ void popupMenu(Context& ctx, MenuRequest& req) {
   const int w = static_cast<int>(req.items[1].size());
   if (req.saveUnder) saveArea(ctx, top, col - 1, w + 2, n + 2);
   windowFrame(ctx, top, col - 1, w, n, normalAttr(ctx));
-  if (!req.title.empty()) ctx.console().print(top, col + 1, req.title, makeAttr(12, 1));
+  // The title leaves the frame's right corner standing.
+  if (!req.title.empty()) ctx.console().print(top, col + 1, req.title.substr(0, static_cast<std::size_t>(w - 1)), makeAttr(12, 1));
   shadow(ctx, top, col - 1, w, n);
   if (req.selection < 1 || req.selection > n) req.selection = 1;
   setPointerTarget(ctx, top + req.selection, col + 1);

@@ -126,7 +126,7 @@ MenuExit worldCupMenuLoop(TournamentSession& m) {
     for (const WorldCupMenuEntry& e : menu) items.push_back({e.text.c_str(), e.hotkey, e.help});
     backgroundRedraw(ctx);
     ctx.block.windowDepth = 0;
-    const int chosen = popupChoice(ctx, items, {6, 39, "[ " + m.tournament.title.substr(0, 17) + " ]", true}, selection);
+    const int chosen = popupChoice(ctx, items, {6, 39, "[ " + m.tournament.title.substr(0, 15) + " ]", true}, selection);
     if (chosen == 0) return MenuExit::List;
     selection = chosen;
     const WorldCupMenuEntry& e = menu[static_cast<std::size_t>(selection - 1)];

@@ -62,7 +62,8 @@ TEST(WMProgram, TheListOffersTheWorldCupsNewestFirstAndTheMenuWhatTheFormatHas) 
   EXPECT_EQ(f.ctx.block.helpTopic, "wm");
   f.mem.key(k::kEnter);
   EXPECT_FALSE(f.run());
-  EXPECT_EQ(f.text(6, 38, 58), "┌─[ Fußball-WM 2026 ]");
+  // The title leaves the frame's corner standing.
+  EXPECT_EQ(f.text(6, 38, 59), "┌─[ Fußball-WM 2026 ]╖");
   std::string items;
   for (int r = 7; r <= 15; ++r) items += test::trimmed(f.row(r, 40, 57)) + "|";
   EXPECT_EQ(items, "Gruppen|GruppenDritte|Spielplan|K.-o.-Runde|Torschützen|Eingabe|Neu|Laden|Beenden|");
