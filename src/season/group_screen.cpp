@@ -43,6 +43,9 @@ int barChoice(Context& ctx, const std::array<MenuItem, N>& items, int start, std
   bar.sideArrowKeys = true;
   int col = 2;
   for (std::size_t i = 1; i <= N; ++i) {
+    // An item whose hotkey its text does not hold shows it in the column before it,
+    // which must not be the gap after the item before.
+    if (i > 1 && bar.items[i].find(static_cast<char>(bar.hotkeys[i])) == std::string::npos) ++col;
     bar.itemColumns[i] = col;
     col += static_cast<int>(bar.items[i].size()) + 1;
     bar.disabled[i] = disabled[i];
