@@ -12,7 +12,7 @@ namespace tabulon {
 
 namespace {
 
-constexpr int kHeadingRow = 3, kHeaderRow = 4, kLastRow = 23, kMarkRow = 24, kColumn = 3, kWidth = 76;
+constexpr int kHeadingRow = 3, kHeaderRow = 4, kLastRow = 23, kMarkRow = 24, kColumn = 3, kWidth = kLineScreenWidth;
 
 enum Item { kUp = 1, kDown, kPageUp, kPageDown, kFirst, kLast, kPrint, kFile, kBack };
 constexpr std::array<MenuItem, 8> kItems{{

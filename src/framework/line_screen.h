@@ -16,6 +16,9 @@
 
 namespace tabulon {
 
+// The columns a line has on the screen (from column 3) and on paper (from column 5).
+inline constexpr int kLineScreenWidth = 76;
+
 struct LineScreen {
   // Row 3 from column 4, the lines from row 5 under it; "" for none: the lines from
   // row 3. All texts in code page 437.

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "framework/line_screen.h"
 #include "platform/cp437.h"
 #include "season/group_table.h"
 #include "season/tournament_format.h"
@@ -16,7 +17,6 @@ using cp437::operator""_cp;
 namespace {
 
 constexpr char kHorizontal = '\xC4', kVertical = '\xB3', kDownLeft = '\xBF', kUpLeft = '\xD9', kTee = '\xC3';
-constexpr int kWidth = 80;
 
 std::string padded(std::string s, std::size_t width) {
   if (s.size() > width) s.resize(width);
@@ -165,7 +165,7 @@ struct Tree {
 };
 
 Tree drawTree(const Tournament& t, const Bracket& b, std::size_t first, std::size_t last, std::size_t from, std::size_t to,
-              bool winner) {
+              bool winner, int lineWidth) {
   const std::size_t rounds = last - first + 1;
   // Positions of each round that belong to this part of the tree.
   std::vector<std::pair<std::size_t, std::size_t>> span(rounds);
@@ -198,7 +198,7 @@ Tree drawTree(const Tournament& t, const Bracket& b, std::size_t first, std::siz
   int fixed = 0;
   for (std::size_t k = 0; k < rounds; ++k) fixed -= static_cast<int>(1 + scoreWidth[k] + 3);
   const int columns = static_cast<int>(rounds) + (winner ? 1 : 0);
-  const std::size_t nameWidth = static_cast<std::size_t>(std::clamp((kWidth + fixed) / columns, 6, 20));
+  const std::size_t nameWidth = static_cast<std::size_t>(std::clamp((lineWidth + fixed) / columns, 6, 20));
 
   const std::size_t firstSlots = span[0].second - span[0].first;
   const std::size_t height = 4 * firstSlots - 1;
@@ -256,8 +256,8 @@ Tree drawTree(const Tournament& t, const Bracket& b, std::size_t first, std::siz
   return {lines, nameWidth};
 }
 
-bool fits(const std::vector<std::string>& lines) {
-  return std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return static_cast<int>(l.size()) <= kWidth; });
+bool fits(const std::vector<std::string>& lines, int lineWidth) {
+  return std::all_of(lines.begin(), lines.end(), [&](const std::string& l) { return static_cast<int>(l.size()) <= lineWidth; });
 }
 
 // The narrowest names a bracket shows before it is split in halves.
@@ -293,6 +293,15 @@ std::string matchScoreText(const TournamentMatch& m) {
   return s;
 }
 
+std::string withScore(const std::string& head, const std::string& score) {
+  const std::size_t width = kLineScreenWidth;
+  if (head.size() + score.size() <= width) return head + score;
+  const std::size_t room = width > score.size() + 1 ? width - score.size() - 1 : 0;
+  std::string text = head.substr(0, head.find_last_not_of(' ') + 1);
+  if (text.size() > room) text.resize(room);
+  return padded(text, room) + " " + score;
+}
+
 std::vector<std::string> tieLines(const Tournament& t, const KnockoutTie& tie) {
   std::vector<std::string> lines;
   if (tie.matches.empty()) return lines;
@@ -325,20 +334,20 @@ std::vector<std::string> knockoutRoundLines(const Tournament& t, int stage) {
   return lines;
 }
 
-std::vector<std::string> bracketLines(const Tournament& original) {
+std::vector<std::string> bracketLines(const Tournament& original, int lineWidth) {
   const Tournament t = withResolvedSides(original);
   const Bracket b = makeBracket(t);
   if (b.stages.empty()) return {};
   const std::size_t last = b.stages.size() - 1;
-  const Tree whole = drawTree(t, b, 0, last, 0, 1, true);
+  const Tree whole = drawTree(t, b, 0, last, 0, 1, true, lineWidth);
   std::vector<std::string> lines;
-  if (last < 2 || (fits(whole.lines) && whole.nameWidth >= kLeastName)) {
+  if (last < 2 || (fits(whole.lines, lineWidth) && whole.nameWidth >= kLeastName)) {
     lines = whole.lines;
   } else {
     // The upper and the lower half up to the semi-finals, then the final.
     for (std::size_t half = 0; half < 2; ++half) {
       if (half) lines.push_back("");
-      const auto part = drawTree(t, b, 0, last - 1, half, half + 1, false).lines;
+      const auto part = drawTree(t, b, 0, last - 1, half, half + 1, false, lineWidth).lines;
       lines.insert(lines.end(), part.begin(), part.end());
     }
     lines.push_back("");
@@ -368,9 +377,10 @@ std::vector<std::string> fixtureLines(const Tournament& original) {
   for (int i : order) {
     const TournamentMatch& m = matchAt(t, i);
     std::string n = std::to_string(m.number);
-    lines.push_back(std::string(n.size() < 3 ? 3 - n.size() : 0, ' ') + n + " " + padded(m.date, 10) + " " +
-                    padded(roundLabel(t, m), 9) + " " + padded(sideName(t, m.home), 16) + " " +
-                    padded(sideName(t, m.guest), 16) + " " + matchScoreText(m));
+    lines.push_back(withScore(std::string(n.size() < 3 ? 3 - n.size() : 0, ' ') + n + " " + padded(m.date, 10) + " " +
+                               padded(roundLabel(t, m), 9) + " " + padded(sideName(t, m.home), 16) + " " +
+                               padded(sideName(t, m.guest), 16) + " ",
+                              matchScoreText(m)));
   }
   return lines;
 }

@@ -14,6 +14,11 @@ namespace tabulon {
 // not played, "abgesagt" for a cancelled match.
 std::string matchScoreText(const TournamentMatch& m);
 
+// `head`, then the score text whole within the columns of a line (kLineScreenWidth):
+// where both do not fit, the blanks at the end of head give way first (one stays),
+// then the end of its text.
+std::string withScore(const std::string& head, const std::string& score);
+
 // A tie: one match "Spiel 104  19.07.2026  Spanien - Argentinien  0:0 1:0 n.V.", two legs
 // a line of the pairing with the aggregate (and the away goals where they counted) and
 // a line per leg "  04.03.2025  Real Madrid - Atlético Madrid  2:1"; a replay a line
@@ -26,10 +31,10 @@ std::vector<std::string> knockoutRoundLines(const Tournament& resolved, int stag
 
 // The bracket from the first knockout round that halves towards the final (the round of
 // 16 where the play-offs feed it), in line characters, the winners carried into the
-// next column and the final's winner after it; where that does not fit 80 columns,
-// the upper and the lower half each up to the semi-final, then the final (and the
-// match for third place) as ties. Empty for a tournament without a final.
-std::vector<std::string> bracketLines(const Tournament& t);
+// next column and the final's winner after it; where that does not fit `lineWidth`
+// columns, the upper and the lower half each up to the semi-final, then the final (and
+// the match for third place) as ties. Empty for a tournament without a final.
+std::vector<std::string> bracketLines(const Tournament& t, int lineWidth = 80);
 
 // Every match by number: number, date, round, home, guest and all scores, the
 // placeholders replaced by the team where the results decide it.

@@ -202,8 +202,10 @@ std::vector<std::string> roundLines(const Tournament& t, const TournamentRound& 
     guest.resize(std::max<std::size_t>(guest.size(), 20), ' ');
     std::string group = grouped ? m.group : "";
     if (grouped) group.resize(std::max<std::size_t>(group.size(), 2), ' ');
-    std::string line = (grouped ? group + "  " : "") + (m.date.empty() ? std::string(10, ' ') : m.date) + "  " + home +
-                       " - " + guest + "  " + matchScoreText(m);
+    // A score with extra time and penalties stays whole on the screen and on paper.
+    const std::string line = withScore((grouped ? group + "  " : "") + (m.date.empty() ? std::string(10, ' ') : m.date) +
+                                        "  " + home + " - " + guest + "  ",
+                                       matchScoreText(m));
     lines.push_back(trimmed(line));
     if (!m.scorers.empty()) {
       std::string goalLine = "      Tore:";

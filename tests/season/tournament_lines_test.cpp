@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 #include "season/knockout_lines.h"
 #include "season/tournament_format.h"
@@ -157,6 +159,13 @@ TEST(TournamentLines, TheRoundOf32ComesInTwoHalvesWithinEightyColumns) {
     }
     EXPECT_EQ(headings, 2);
   }
+  // In the framed screen of 76 columns the halves shrink their names, the semi-finals'
+  // scores and connectors stay.
+  const auto framed = utf8(bracketLines(test::shippedTournament("WM2026.TUR"), 76));
+  for (const std::string& l : framed) EXPECT_LE(cp437::fromUtf8(l).size(), 76u) << l;
+  EXPECT_NE(std::find_if(framed.begin(), framed.end(),
+                         [](const std::string& l) { return l.find("├─Frankreich   0─┐") != std::string::npos; }),
+            framed.end());
   const auto open = utf8(bracketLines(fresh));
   EXPECT_EQ(open[1], "1E               ─┐");
   EXPECT_EQ(open[3], "3A/B/C/D/F       ─┘                   │");
@@ -172,7 +181,10 @@ TEST(TournamentLines, TheFixtureListFillsThePlaceholdersTheResultsDecide) {
   ASSERT_EQ(lines.size(), 105u);
   EXPECT_EQ(lines[0], "Nr. Datum      Runde     Heim             Gast             Ergebnis");
   EXPECT_EQ(lines[1], "  1 11.06.2026 Gruppe A  Mexiko           Südafrika        2:0");
-  EXPECT_EQ(lines[74], " 74 29.06.2026 1/16      Deutschland      Paraguay         1:1 1:1 n.V. 3:4 i.E.");
+  // A score with extra time and penalties takes blanks from the guest's column, so
+  // that it stays whole in the 76 columns of the screen and of paper.
+  EXPECT_EQ(lines[74], " 74 29.06.2026 1/16      Deutschland      Paraguay     1:1 1:1 n.V. 3:4 i.E.");
+  for (const std::string& l : lines) EXPECT_LE(cp437::fromUtf8(l).size(), 76u) << l;
   EXPECT_EQ(lines[89], " 89 04.07.2026 1/8       Paraguay         Frankreich       0:1");
   // Without the results of the round of 32 the next round names its matches.
   for (TournamentMatch& m : t.matches)

@@ -67,6 +67,19 @@ TEST(TournamentRounds, ALaterGroupStageNamesItselfInTheShortLabel) {
   EXPECT_EQ(rounds[1].heading, "Zweite Finalrunde, 3. Spieltag");
 }
 
+TEST(TournamentRounds, AScoreWithExtraTimeAndPenaltiesStaysWholeInTheLine) {
+  const Tournament t = test::shippedTournament("CL2024.TUR");
+  for (const TournamentRound& r : tournamentRounds(t)) {
+    if (cp437::toUtf8(r.label) != "Achtelfinale Rück") continue;
+    const auto lines = roundLines(t, r);
+    for (const std::string& l : lines) EXPECT_LE(l.size(), 76u) << cp437::toUtf8(l);
+    EXPECT_EQ(cp437::toUtf8(lines.at(3)), "11.03.2025  FC Liverpool         - Paris Saint-Germain 0:1 0:1 n.V. 4:4 i.E.");
+    EXPECT_EQ(cp437::toUtf8(lines.at(2)), "11.03.2025  FC Barcelona         - Benfica Lissabon      3:1");
+    return;
+  }
+  FAIL() << "no second legs of the round of 16";
+}
+
 TEST(TournamentRounds, TheListOpensOnTheFirstRoundStillToPlay) {
   Tournament t = smallCup();
   const auto rounds = tournamentRounds(t);
