@@ -114,6 +114,11 @@ std::vector<std::string> stagePrintLines(const Tournament& t, int stage) {
   return lines;
 }
 
+std::string thirdsProvisionalText(const ThirdPlacedTable& thirds) {
+  return thirds.groupsComplete ? "Vorläufig: es fehlt noch ein Entscheid."_cp
+                               : "Vorläufig: noch nicht alle Gruppen sind beendet."_cp;
+}
+
 std::vector<std::string> thirdPlacedLines(const Tournament& t, const ThirdPlacedTable& thirds) {
   std::vector<std::string> lines;
   const std::vector<std::string> table = groupTableLines(t, thirds.table, thirds.groups);
@@ -123,12 +128,13 @@ std::vector<std::string> thirdPlacedLines(const Tournament& t, const ThirdPlaced
     if (thirds.qualifying > 0 && static_cast<int>(i) + 1 == thirds.qualifying && i + 1 < thirds.table.rows.size())
       lines.push_back(std::string(4, ' ') + std::string(kGroupLineWidth - 4, '\xC4'));
   }
-  const std::vector<std::string> notes = groupNoteLines(thirds.table);
+  std::vector<std::string> notes = groupNoteLines(thirds.table);
+  notes.insert(notes.end(), thirds.openThirds.begin(), thirds.openThirds.end());
   if (!notes.empty()) lines.push_back("");
   for (const std::string& note : notes) lines.push_back("  " + note);
   lines.push_back("");
   if (!thirds.complete) {
-    lines.push_back("Vorläufig: noch nicht alle Gruppen sind beendet."_cp);
+    lines.push_back(thirdsProvisionalText(thirds));
     return lines;
   }
   std::string groups;

@@ -52,6 +52,10 @@ std::vector<std::string> stagePrintLines(const Tournament& t, int stage);
 // on and, where the format has a table of slots, whom each meets.
 std::vector<std::string> thirdPlacedLines(const Tournament& t, const ThirdPlacedTable& thirds);
 
+// What a table of thirds that is not final says: that a group is still to be played,
+// or that a decision is still missing.
+std::string thirdsProvisionalText(const ThirdPlacedTable& thirds);
+
 // The pairings of the thirds with the group winners, a line each: "1E Deutschland -
 // 3D Paraguay"; empty while a group is not complete.
 std::vector<std::string> thirdPlacePairingLines(const Tournament& t, int stage);

@@ -391,9 +391,11 @@ void drawThirds(const TournamentSession& s, int stage, const ThirdPlacedTable& t
   // What is still to decide in red; the reasons go to the print and the file.
   for (const PendingDecision& p : thirds.table.pending)
     if (row <= kLastRow) con.print(row++, kLineColumn, fitted(p.text), kAlert);
+  for (const std::string& open : thirds.openThirds)
+    if (row <= kLastRow) con.print(row++, kLineColumn, fitted(open), kAlert);
   ++row;
   if (!thirds.complete) {
-    if (row <= kLastRow) con.print(row, kLineColumn, "Vorläufig: noch nicht alle Gruppen sind beendet."_cp, kText);
+    if (row <= kLastRow) con.print(row, kLineColumn, thirdsProvisionalText(thirds), kText);
     return;
   }
   std::string groups;
