@@ -52,11 +52,15 @@ std::vector<std::string> groupNoteLines(const GroupTable& table) {
   return lines;
 }
 
-std::string groupMatchLine(const Tournament& t, const TournamentMatch& m, bool withScore) {
+std::string groupMatchLine(const Tournament& t, const TournamentMatch& m, bool withScore, std::size_t width) {
   const std::string day = m.replay ? "Entsch." : formatTemplate("##. Sp.", {double(m.round)});
   const std::string pairing = tournamentTeamName(t, m.home.team) + " - " + tournamentTeamName(t, m.guest.team);
-  return day + "  " + padded(m.date, 10) + "  " + padded(pairing, 43) + " " +
-         (withScore ? matchScoreText(m) : std::string("-:-"));
+  const std::string front = day + "  " + padded(m.date, 10) + "  ";
+  const std::string score = withScore ? matchScoreText(m) : std::string("-:-");
+  std::size_t column = 43;
+  if (width > 0 && front.size() + column + 1 + score.size() > width)
+    column = std::max(pairing.size(), (width > front.size() + 1 + score.size() ? width - front.size() - 1 - score.size() : 0));
+  return front + padded(pairing, column) + " " + score;
 }
 
 std::vector<int> groupMatches(const Tournament& t, int stage, const std::string& group) {

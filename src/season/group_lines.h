@@ -29,8 +29,9 @@ std::vector<std::string> groupNoteLines(const GroupTable& table);
 
 // A match of a group: "3. Sp.  14.06.2026  Deutschland - Curaçao  7:1" (a play-off
 // "Entsch."), its scores as matchScoreText (knockout_lines.h) gives them; without them
-// while `withScore` is false.
-std::string groupMatchLine(const Tournament& t, const TournamentMatch& m, bool withScore);
+// while `withScore` is false. Given a `width`, a line longer than that (a score with
+// extra time, "1:1 2:1 n.V.") moves its score left into the blanks after the pairing.
+std::string groupMatchLine(const Tournament& t, const TournamentMatch& m, bool withScore, std::size_t width = 0);
 
 // The group's matches in the order of the schedule, play-offs last (indices into
 // t.matches).

@@ -164,7 +164,7 @@ void drawGroup(const TournamentSession& s, const GroupTable& table) {
     if (row > kLastRow) break;
     const TournamentMatch& m = t.matches[static_cast<std::size_t>(i)];
     const bool counted = m.replay || m.round <= table.upTo;
-    con.print(row++, kLineColumn, fitted(groupMatchLine(t, m, counted)), counted ? kText : kDim);
+    con.print(row++, kLineColumn, fitted(groupMatchLine(t, m, counted, 74)), counted ? kText : kDim);
   }
   if (!notes.empty()) ++row;
   for (std::size_t i = 0; i < notes.size() && row <= kLastRow; ++i)

@@ -167,6 +167,21 @@ TEST(WMThirds, TheEightBestThirdsOf2026AndTheirOpponentsOnScreenPrinterAndFile) 
   EXPECT_TRUE(test::matchesGoldenFile(file, "wmgr_thirds_2026.txt"));
 }
 
+// 1954 played extra time in the groups and 1958 in its play-offs: the score after 90
+// minutes, after extra time and "n.V." fit the screen beside the pairing.
+TEST(WMGroups, AGroupMatchWithExtraTimeShowsItsWholeScore) {
+  for (const auto& [file, row, expected] :
+       {std::tuple{"WM1954.TUR", 12, "2. Sp.  19.06.1954  Brasilien - Jugoslawien                  1:1 1:1 n.V."},
+        std::tuple{"WM1958.TUR", 16, "Entsch.  17.06.1958  Nordirland - Tschechoslowakei            1:1 2:1 n.V."}}) {
+    WMFixture f;
+    f.worldCup(file);
+    f.mem.keys({k::kEnter, "g", k::kEnter});
+    EXPECT_FALSE(f.run());
+    EXPECT_EQ(f.text(row, 2, 79), expected) << f.screen();
+    EXPECT_EQ(f.text(row - 1, 62, 79), file == std::string("WM1954.TUR") ? "1:0" : "6:1");  // the others keep their column
+  }
+}
+
 // 1990 as the demo ships it: every group is over, but Ireland and the Netherlands
 // share places 2 and 3 of group F until the lots are entered there.
 TEST(WMThirds, The1990ThirdsWaitForTheLotsOfGroupF) {
