@@ -52,11 +52,15 @@ std::vector<std::string> groupNoteLines(const GroupTable& table) {
   return lines;
 }
 
-std::string groupMatchLine(const Tournament& t, const TournamentMatch& m, bool withScore) {
+std::string groupMatchLine(const Tournament& t, const TournamentMatch& m, bool withScore, std::size_t width) {
   const std::string day = m.replay ? "Entsch." : formatTemplate("##. Sp.", {double(m.round)});
   const std::string pairing = tournamentTeamName(t, m.home.team) + " - " + tournamentTeamName(t, m.guest.team);
-  return day + "  " + padded(m.date, 10) + "  " + padded(pairing, 43) + " " +
-         (withScore ? matchScoreText(m) : std::string("-:-"));
+  const std::string front = day + "  " + padded(m.date, 10) + "  ";
+  const std::string score = withScore ? matchScoreText(m) : std::string("-:-");
+  std::size_t column = 43;
+  if (width > 0 && front.size() + column + 1 + score.size() > width)
+    column = std::max(pairing.size(), (width > front.size() + 1 + score.size() ? width - front.size() - 1 - score.size() : 0));
+  return front + padded(pairing, column) + " " + score;
 }
 
 std::vector<int> groupMatches(const Tournament& t, int stage, const std::string& group) {
@@ -114,6 +118,11 @@ std::vector<std::string> stagePrintLines(const Tournament& t, int stage) {
   return lines;
 }
 
+std::string thirdsProvisionalText(const ThirdPlacedTable& thirds) {
+  return thirds.groupsComplete ? "Vorläufig: es fehlt noch ein Entscheid."_cp
+                               : "Vorläufig: noch nicht alle Gruppen sind beendet."_cp;
+}
+
 std::vector<std::string> thirdPlacedLines(const Tournament& t, const ThirdPlacedTable& thirds) {
   std::vector<std::string> lines;
   const std::vector<std::string> table = groupTableLines(t, thirds.table, thirds.groups);
@@ -123,12 +132,13 @@ std::vector<std::string> thirdPlacedLines(const Tournament& t, const ThirdPlaced
     if (thirds.qualifying > 0 && static_cast<int>(i) + 1 == thirds.qualifying && i + 1 < thirds.table.rows.size())
       lines.push_back(std::string(4, ' ') + std::string(kGroupLineWidth - 4, '\xC4'));
   }
-  const std::vector<std::string> notes = groupNoteLines(thirds.table);
+  std::vector<std::string> notes = groupNoteLines(thirds.table);
+  notes.insert(notes.end(), thirds.openThirds.begin(), thirds.openThirds.end());
   if (!notes.empty()) lines.push_back("");
   for (const std::string& note : notes) lines.push_back("  " + note);
   lines.push_back("");
   if (!thirds.complete) {
-    lines.push_back("Vorläufig: noch nicht alle Gruppen sind beendet."_cp);
+    lines.push_back(thirdsProvisionalText(thirds));
     return lines;
   }
   std::string groups;

@@ -29,8 +29,9 @@ std::vector<std::string> groupNoteLines(const GroupTable& table);
 
 // A match of a group: "3. Sp.  14.06.2026  Deutschland - Curaçao  7:1" (a play-off
 // "Entsch."), its scores as matchScoreText (knockout_lines.h) gives them; without them
-// while `withScore` is false.
-std::string groupMatchLine(const Tournament& t, const TournamentMatch& m, bool withScore);
+// while `withScore` is false. Given a `width`, a line longer than that (a score with
+// extra time, "1:1 2:1 n.V.") moves its score left into the blanks after the pairing.
+std::string groupMatchLine(const Tournament& t, const TournamentMatch& m, bool withScore, std::size_t width = 0);
 
 // The group's matches in the order of the schedule, play-offs last (indices into
 // t.matches).
@@ -51,6 +52,10 @@ std::vector<std::string> stagePrintLines(const Tournament& t, int stage);
 // the last that goes on; then, once every group is complete, which groups' thirds go
 // on and, where the format has a table of slots, whom each meets.
 std::vector<std::string> thirdPlacedLines(const Tournament& t, const ThirdPlacedTable& thirds);
+
+// What a table of thirds that is not final says: that a group is still to be played,
+// or that a decision is still missing.
+std::string thirdsProvisionalText(const ThirdPlacedTable& thirds);
 
 // The pairings of the thirds with the group winners, a line each: "1E Deutschland -
 // 3D Paraguay"; empty while a group is not complete.

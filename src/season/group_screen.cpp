@@ -167,7 +167,7 @@ void drawGroup(const TournamentSession& s, const GroupTable& table) {
     if (row > kLastRow) break;
     const TournamentMatch& m = t.matches[static_cast<std::size_t>(i)];
     const bool counted = m.replay || m.round <= table.upTo;
-    con.print(row++, kLineColumn, fitted(groupMatchLine(t, m, counted)), counted ? kText : kDim);
+    con.print(row++, kLineColumn, fitted(groupMatchLine(t, m, counted, 74)), counted ? kText : kDim);
   }
   if (!notes.empty()) ++row;
   for (std::size_t i = 0; i < notes.size() && row <= kLastRow; ++i)
@@ -394,9 +394,11 @@ void drawThirds(const TournamentSession& s, int stage, const ThirdPlacedTable& t
   // What is still to decide in red; the reasons go to the print and the file.
   for (const PendingDecision& p : thirds.table.pending)
     if (row <= kLastRow) con.print(row++, kLineColumn, fitted(p.text), kAlert);
+  for (const std::string& open : thirds.openThirds)
+    if (row <= kLastRow) con.print(row++, kLineColumn, fitted(open), kAlert);
   ++row;
   if (!thirds.complete) {
-    if (row <= kLastRow) con.print(row, kLineColumn, "Vorläufig: noch nicht alle Gruppen sind beendet."_cp, kText);
+    if (row <= kLastRow) con.print(row, kLineColumn, thirdsProvisionalText(thirds), kText);
     return;
   }
   std::string groups;

@@ -107,15 +107,22 @@ ThirdPlacedTable thirdPlacedTable(const Tournament& t, int stage, int upTo) {
   std::vector<int> thirds;
   std::map<int, std::string> groupOf;
   bool complete = true;
+  bool groupsComplete = true;
   int lastRound = 0;
   for (const TournamentGroup& g : s.groups) {
     const GroupTable table = groupTable(t, stage, g.name, upTo);
     lastRound = std::max(lastRound, table.upTo);
     complete = complete && table.complete && groupPlaceTeam(table, 3) != 0;
+    groupsComplete = groupsComplete && table.complete;
     if (table.rows.size() < 3) {
       complete = false;
       continue;
     }
+    // Which of the teams sharing third place is the third is the group's decision.
+    if (table.complete && groupPlaceTeam(table, 3) == 0)
+      for (const PendingDecision& p : table.pending)
+        if (std::find(p.teams.begin(), p.teams.end(), table.rows[2].team) != p.teams.end())
+          out.openThirds.push_back("Gruppe " + g.name + ": " + p.text);
     thirds.push_back(table.rows[2].team);
     groupOf[table.rows[2].team] = g.name;
   }
@@ -141,6 +148,7 @@ ThirdPlacedTable thirdPlacedTable(const Tournament& t, int stage, int upTo) {
       }
     return !(first <= out.qualifying && last > out.qualifying);
   });
+  out.groupsComplete = groupsComplete && !s.groups.empty();
   out.complete = complete && cutDecided;
   if (out.complete) {
     for (std::size_t i = 0; i < rows.size(); ++i)

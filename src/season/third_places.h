@@ -50,6 +50,10 @@ struct ThirdPlacedTable {
   std::vector<std::string> groups;  // the group of each row of `table`
   std::vector<bool> qualifies;      // each row: above the cut
   std::string qualifyingGroups;     // once complete: the groups whose thirds go on, letters in order
+  bool groupsComplete = false;      // every group played to its end (a decision may still be open)
+  // A group played to its end whose third place is shared: "Gruppe F: Irland und
+  // Niederlande: Losentscheid nötig" (its row above stands for either team).
+  std::vector<std::string> openThirds;
 };
 
 // The thirds of the group stage `stage` after match day `upTo` (provisional while a

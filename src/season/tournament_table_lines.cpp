@@ -124,6 +124,7 @@ TablePageLines thirdPlacedPage(const Tournament& t, const ThirdPlacedTable& thir
   for (const ThirdPlacePairing& p : thirdPlacePairings(t, thirds.stage))
     pairings.push_back(p.winner + " " + tournamentTeamName(t, p.winnerTeam) + " - 3" + p.thirdGroup + " " +
                        tournamentTeamName(t, p.thirdTeam));
+  pairings.insert(pairings.end(), thirds.openThirds.begin(), thirds.openThirds.end());
   finish(page, thirds.table, zones, pairings);
   return page;
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/cp437.h"
+#include "season/group_lines.h"
 #include "support/tournament_model.h"
 
 namespace tabulon {
@@ -112,6 +113,39 @@ TEST(ThirdPlacedTeams, ALevelCutWaitsForTheDrawingOfLots) {
   EXPECT_FALSE(thirds.complete);
   EXPECT_EQ(thirds.table.rows.size(), 6u);
   EXPECT_TRUE(thirds.table.pending.empty());
+}
+
+// 1990 group F: Ireland and the Netherlands level on everything at places 2 and 3.
+// Every group is over, yet which of the two is the third waits for the group's lots.
+TEST(ThirdPlacedTeams, AThirdPlaceSharedInItsGroupWaitsForThatGroupsLots) {
+  Tournament t = sixGroups({"3:0", "1:0", "0:0", "3:0", "2:2", "2:1"});
+  t.matches[5].score.fullTime = GoalPair{0, 0};  // A2 - A3: now level on everything
+  auto lastLines = [&](const ThirdPlacedTable& thirds) {
+    std::vector<std::string> out;
+    for (const std::string& l : thirdPlacedLines(t, thirds)) out.push_back(cp437::toUtf8(l));
+    return std::vector<std::string>(out.end() - 3, out.end());
+  };
+  ThirdPlacedTable thirds = thirdPlacedTable(t, 0);
+  EXPECT_FALSE(thirds.complete);
+  EXPECT_TRUE(thirds.groupsComplete);
+  ASSERT_EQ(thirds.openThirds.size(), 1u);
+  EXPECT_EQ(cp437::toUtf8(thirds.openThirds[0]), "Gruppe A: A2 und A3: Losentscheid nötig");
+  EXPECT_TRUE(thirds.table.pending.empty());  // nothing to draw among the thirds themselves
+  EXPECT_EQ(lastLines(thirds), (std::vector<std::string>{"  Gruppe A: A2 und A3: Losentscheid nötig", "",
+                                                         "Vorläufig: es fehlt noch ein Entscheid."}));
+  EXPECT_TRUE(thirdPlacePairings(t, 0).empty());
+
+  t.decisions.push_back({DecisionKind::Lots, 0, "A", {test::teamNumber(t, "A3"), test::teamNumber(t, "A2")}});
+  thirds = thirdPlacedTable(t, 0);
+  EXPECT_TRUE(thirds.complete);
+  EXPECT_TRUE(thirds.openThirds.empty());
+  EXPECT_EQ(cp437::toUtf8(t.team(thirds.table.rows[0].team).longName), "A2");
+
+  // Before the last match day it is the groups that are not over.
+  thirds = thirdPlacedTable(t, 0, 2);
+  EXPECT_FALSE(thirds.groupsComplete);
+  EXPECT_TRUE(thirds.openThirds.empty());
+  EXPECT_EQ(lastLines(thirds).back(), "Vorläufig: noch nicht alle Gruppen sind beendet.");
 }
 
 TEST(ThirdPlacedTeams, AFormatWithoutBestThirdsHasNone) {

@@ -168,6 +168,34 @@ TEST(WMThirds, TheEightBestThirdsOf2026AndTheirOpponentsOnScreenPrinterAndFile) 
   EXPECT_TRUE(test::matchesGoldenFile(file, "wmgr_thirds_2026.txt"));
 }
 
+// 1954 played extra time in the groups and 1958 in its play-offs: the score after 90
+// minutes, after extra time and "n.V." fit the screen beside the pairing.
+TEST(WMGroups, AGroupMatchWithExtraTimeShowsItsWholeScore) {
+  for (const auto& [file, row, expected] :
+       {std::tuple{"WM1954.TUR", 12, "2. Sp.  19.06.1954  Brasilien - Jugoslawien                  1:1 1:1 n.V."},
+        std::tuple{"WM1958.TUR", 16, "Entsch.  17.06.1958  Nordirland - Tschechoslowakei            1:1 2:1 n.V."}}) {
+    WMFixture f;
+    f.worldCup(file);
+    f.mem.keys({k::kEnter, "g", k::kEnter});
+    EXPECT_FALSE(f.run());
+    EXPECT_EQ(f.text(row, 2, 79), expected) << f.screen();
+    EXPECT_EQ(f.text(row - 1, 62, 79), file == std::string("WM1954.TUR") ? "1:0" : "6:1");  // the others keep their column
+  }
+}
+
+// 1990 as the demo ships it: every group is over, but Ireland and the Netherlands
+// share places 2 and 3 of group F until the lots are entered there.
+TEST(WMThirds, The1990ThirdsWaitForTheLotsOfGroupF) {
+  WMFixture f;
+  f.worldCup("WM1990.TUR");
+  f.mem.keys({k::kEnter, "d"});
+  EXPECT_FALSE(f.run());
+  EXPECT_EQ(f.text(7, 4, 70), "F   3.  Niederlande            3    0  3  0     2:2       0     3");
+  EXPECT_EQ(f.text(12, 4, 70), "Gruppe F: Irland und Niederlande: Losentscheid nötig") << f.screen();
+  EXPECT_EQ(f.attrs(12, 4, 4), "74");  // in red, as what is pending
+  EXPECT_EQ(f.text(14, 4, 70), "Vorläufig: es fehlt noch ein Entscheid.");
+}
+
 // The scorers of 2026 from the file's goals, own goals apart, penalties shown; the
 // file WMTS2026.TUR in UTF-8 where KONFIG.DAT entry 10 says so.
 TEST(WMScorers, TheScorersOf2026ScrollAndGoToTheFileInTheCodeOfEntryTen) {
