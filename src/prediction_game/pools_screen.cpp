@@ -181,7 +181,8 @@ std::optional<std::vector<PoolMatch>> chooseMatches(Context& ctx, IsoWeek week,
       else flag = !flag;
     } else if (letter == 'W') {
       if (count != kPoolMatches) {
-        showMessage(ctx, {formatTemplate("Es sind ## Spiele gewählt; die 13er-"_cp, {double(count)}),
+        showMessage(ctx, {formatTemplate(count == 1 ? "Es ist ## Spiel gewählt; die 13er-"_cp : "Es sind ## Spiele gewählt; die 13er-"_cp,
+                                         {double(count)}),
                           "Wette hat genau 13. Taste ...", ""},
                     true);
         continue;
@@ -458,7 +459,9 @@ void openBet(TotoModule& m, std::map<std::string, SeasonData>& seasons, const st
     if (static_cast<int>(candidates.size()) < kPoolMatches) {
       showMessage(ctx,
                   {formatTemplate("In der ##. Woche #### sind in DATEN", {double(fresh->week), double(fresh->year)}),
-                   formatTemplate("nur ## Spiele: zu wenige für eine 13er-Wette."_cp, {double(candidates.size())}),
+                   formatTemplate(candidates.size() == 1 ? "nur ## Spiel: zu wenige für eine 13er-Wette."_cp
+                                                         : "nur ## Spiele: zu wenige für eine 13er-Wette."_cp,
+                                  {double(candidates.size())}),
                    "Taste ..."},
                   true);
       return;

@@ -359,6 +359,20 @@ TEST(TotoPools, ANewBetTakesThirteenMatchesOfTheWeekARowOfTipsAndItsClass) {
   EXPECT_EQ(evaluation[20], " 1     2 1 1 1 0 0 1 2 2 1 1 0 2      12     2  987,50 EUR");
 }
 
+TEST(TotoPools, WeiterWithFewerThanThirteenMatchesSaysHowManyAreChosen) {
+  PoolsFixture f;
+  f.mem.keys({k::kEnter, " ", "w", k::kEnter, k::kDown, " ", "w", k::kEnter, "z"});
+  std::vector<std::string> seen;
+  f.mem.onInput = [&] {
+    if (seen.empty() || seen.back() != f.seen()) seen.push_back(f.seen());
+  };
+  f.run();
+  EXPECT_TRUE(contains(seen, "box Es ist  1 Spiel gewählt; die 13er-|Wette hat genau 13. Taste ...|"))
+      << ::testing::PrintToString(seen);
+  EXPECT_TRUE(contains(seen, "box Es sind  2 Spiele gewählt; die 13er-|Wette hat genau 13. Taste ...|"));
+  EXPECT_FALSE(f.dir.exists("DATEN/WETT2024.K34"));
+}
+
 TEST(TotoPools, AWeekWithoutThirteenMatchesIsRefusedAndASubstituteOnlyForAMatchWithoutResult) {
   PoolsFixture f;
   f.mem.keys({k::kBackspace, k::kBackspace, k::kBackspace, k::kBackspace});
