@@ -15,6 +15,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/errors.h"
+
 namespace tabulon {
 
 // A bound for files without a tighter one of their own.
@@ -25,6 +27,11 @@ enum class Oversize { Refuse, TakePrefix };
 
 // The detail of the Error (kNotAFile) of a read refused for its size.
 inline constexpr const char* kTooLargeDetail = "zu gro\xc3\x9f";
+
+// Whether `e` is that refusal of a read for the file's size.
+inline bool refusedForSize(const Error& e) {
+  return e.number() == errc::kNotAFile && e.detail().find(kTooLargeDetail) != std::string::npos;
+}
 
 // Reads a regular file (a link to one is fine). A directory, FIFO or device, also
 // behind a link, is refused (error 75) without being opened for reading, so the read

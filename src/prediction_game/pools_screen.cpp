@@ -428,7 +428,12 @@ std::optional<std::optional<std::string>> readBet(Context& ctx, const std::files
       return std::optional<std::string>{};
     return std::optional<std::string>{readFileWhole(file, kMaxBetFileBytes)};
   } catch (const Error& e) {
-    showErrorMessage(ctx, e.number());
+    static_assert(kMaxBetFileBytes == 64 * 1024, "the limit the message names");
+    if (refusedForSize(e))
+      showMessage(ctx, {"13er-Wette " + file.filename().string() + " nicht lesbar:", "gr\x94\xe1" "er als 64 KB", "Taste ..."},
+                  true);
+    else
+      showErrorMessage(ctx, e.number());
     return std::nullopt;
   }
 }

@@ -28,8 +28,13 @@ bool readRoundFile(TotoModule& m) {
     if (ec || status.type() == std::filesystem::file_type::not_found) return false;
     m.roundAsRead = readFileWhole(m.roundFile, kMaxTipFileBytes);
   } catch (const Error& e) {
+    const std::string name = roundFileName(m);
     m.roundFile.clear();
-    showErrorMessage(m.ctx, e.number());
+    static_assert(kMaxTipFileBytes == 1 << 20, "the limit the message names");
+    if (refusedForSize(e))
+      showMessage(m.ctx, {"Tipprunde " + name + " nicht lesbar:", "gr\x94\xe1" "er als 1 MB", "Taste ..."}, true);
+    else
+      showErrorMessage(m.ctx, e.number());
     return false;
   }
   std::string why;

@@ -9,6 +9,7 @@
 #include "framework/list_items.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
+#include "platform/file_io.h"
 #include "season/calendar.h"
 #include "season/list_records.h"
 #include "season/season_file.h"
@@ -379,8 +380,10 @@ bool loadTournament(Tournament& tournament, const std::string& fileName, const s
     try {
       bytes = readFileWhole(*path, kMaxTournamentFileBytes);
     } catch (const Error& e) {
+      static_assert(kMaxTournamentFileBytes == kMaxSeasonFileBytes, "the limit the message names");
       why = e.number() == errc::kFileNotFound   ? "nicht gefunden"
-            : e.number() == errc::kNotAFile      ? "keine Turnierdatei (zu groß oder keine Datei)"_cp
+            : refusedForSize(e)                  ? "gr\x94\xe1" "er als " + std::string(kMaxSeasonFileText)
+            : e.number() == errc::kNotAFile      ? "keine Turnierdatei (keine Datei)"
             : e.number() == errc::kPermissionDenied ? "keine Berechtigung"
                                                  : "nicht lesbar (Fehler " + std::to_string(e.number()) + ")";
     }

@@ -324,6 +324,26 @@ TEST(TotoPools, ABetFileThatDoesNotReadWholeIsNamedWithItsLineAndLeftAsItIs) {
   EXPECT_EQ(f.dir.read("DATEN/WETT2024.K34"), damaged);
 }
 
+TEST(TotoPools, ARoundOrBetFileTooLargeIsRefusedNamingItsLimitAndLeftAsItIs) {
+  TotoFixture f;
+  f.season("LIGA1995.BL1", firstPlayed());
+  const std::string huge(kMaxTipFileBytes + 1, ' ');
+  f.season("TIPP1995.BL1", huge);
+  f.mem.keys({k::kEnter, k::kEnter, "x"});
+  const auto seen = f.trace();
+  EXPECT_TRUE(contains(seen, "box Tipprunde TIPP1995.BL1 nicht lesbar:|größer als 1 MB|Taste ..."))
+      << ::testing::PrintToString(seen);
+  EXPECT_EQ(f.tipFile(), huge);
+
+  PoolsFixture g;
+  g.season("WETT2024.K34", std::string(64 * 1024 + 1, ' '));
+  g.mem.keys({k::kEnter, "x"});
+  const auto bet = g.trace();
+  EXPECT_TRUE(contains(bet, "box 13er-Wette WETT2024.K34 nicht lesbar:|größer als 64 KB|Taste ..."))
+      << ::testing::PrintToString(bet);
+  EXPECT_EQ(g.dir.read("DATEN/WETT2024.K34").size(), 64u * 1024 + 1);
+}
+
 TEST(TotoPools, ANewBetTakesThirteenMatchesOfTheWeekARowOfTipsAndItsClass) {
   PoolsFixture f;
   f.mem.keys({k::kEnter});  // today's

@@ -234,9 +234,9 @@ TEST_F(TournamentLoad, LoadsByNameBelowDatenAndKeepsTheBytesRead) {
   EXPECT_EQ(error, "Zeile 2: Regelwerk \"FIFA-WM 1955\" unbekannt");
   fs::resize_file(dir_.path() / "DATEN" / "WM1958.TUR", kMaxTournamentFileBytes + 1);
   EXPECT_FALSE(loadTournament(t, "WM1958.TUR", dir_.path(), nullptr, &error));
-  EXPECT_EQ(error, "keine Turnierdatei (zu groß oder keine Datei)"_cp);
+  EXPECT_EQ(error, "größer als 1 MB"_cp);
   EXPECT_EQ(tournamentLoadFailureLines("WM1958.TUR", error),
-            (std::array<std::string, 3>{"Turnierdatei WM1958.TUR nicht lesbar:        ", error, "Taste ... "}));
+            (std::array<std::string, 3>{"Turnierdatei WM1958.TUR nicht lesbar:", error, "Taste ... "}));
 }
 
 // A save replaces the file whole while it holds what was read, keeps its mode, and
