@@ -30,7 +30,8 @@ namespace {
 void normalise(PickListRequest& req) {
   const int count = static_cast<int>(req.entries.size());
   const int rows = std::min(kPickListRows, count);
-  if (req.firstVisible == 0) req.firstVisible = 1;
+  // The first view holds the entry the caller preselects (a tip already given).
+  if (req.firstVisible == 0) req.firstVisible = std::max(1, req.selected - rows + 1);
   req.firstVisible = std::clamp(req.firstVisible, 1, std::max(1, count - rows + 1));
   req.lastVisible = req.firstVisible + rows - 1;
   if (count == 0) {

@@ -93,6 +93,19 @@ TEST(PickList, EndShowsTheLast14AndCursorDownThereBeeps) {
   EXPECT_EQ(f.row(5, 9, 28), shown(5));
 }
 
+TEST(PickList, TheFirstViewHoldsAPreselectedEntryBeyondTheFirst14) {
+  ListFixture f;
+  PickListRequest req = eighteen();
+  req.selected = 17;
+  f.mem.key(keys::kEnter);
+  pickList(f.ctx, req);
+  EXPECT_EQ(req.selected, 17);
+  EXPECT_EQ(req.firstVisible, 4);
+  EXPECT_EQ(req.lastVisible, 17);
+  EXPECT_EQ(f.row(18, 9, 28), shown(17));
+  EXPECT_EQ(f.attrs(18, 9, 9), "4f");
+}
+
 TEST(PickList, KeysAndClicksMoveTheSelection) {
   struct Case {
     std::function<void(MemoryPlatform&)> input;

@@ -142,6 +142,18 @@ TEST(TotoPlayers, TheBonusTipIsTheChampionFromTheTeamListBeforeTheFirstResult) {
   expected.players[0].bonusTeam = 3;
   EXPECT_EQ(f.tipFile(), tipRoundText(expected));
   EXPECT_EQ(test::trimmed(f.row(7, 5, 74)), "  1.  Anna                   Team 3");
+  // Enter on the list keeps a tip beyond the list's first 14 entries, and no tip stays none.
+  TotoFixture e;
+  test::SeasonText eighteen = test::roundRobin(18);
+  eighteen.results.assign(18, std::vector<std::string>(18));
+  e.season("LIGA1995.BL1", eighteen);
+  TipRound given = roundOf({"Anna", "Bernd"});
+  given.players[0].bonusTeam = 17;
+  e.season("TIPP1995.BL1", tipRoundText(given));
+  e.mem.keys({k::kEnter, k::kEnter, "m", k::kHome, "b", k::kEnter, k::kDown, "b", k::kEnter, "s", "x"});
+  const auto seen = e.trace();
+  EXPECT_FALSE(contains(seen, "box Bonustipps gibt es nur, solange noch kein|Spiel ein Ergebnis hat. Taste ...|"));
+  EXPECT_EQ(e.tipFile(), tipRoundText(given));
   // Once a match has a result, it is refused.
   TotoFixture g;
   g.season("LIGA1995.BL1", firstPlayed());
