@@ -6,6 +6,7 @@
 
 #include "framework/input.h"
 #include "framework/line_output.h"
+#include "framework/line_screen.h"
 #include "framework/menus.h"
 #include "framework/output_screen.h"
 #include "framework/print_job.h"
@@ -73,6 +74,11 @@ struct KnockoutScreen {
   int stage() const { return stages[at]; }
   std::vector<std::string> lines() const {
     return bracket ? bracketLines(t()) : knockoutRoundLines(withResolvedSides(t()), stage());
+  }
+  // Paper and file take 76 columns after the margin: a bracket the screen shows over
+  // all 80 is drawn again for them.
+  std::vector<std::string> outputLines(const std::vector<std::string>& shown) const {
+    return bracket ? bracketLines(t(), kLineScreenWidth) : shown;
   }
 };
 
@@ -244,10 +250,10 @@ bool showRound(KnockoutScreen& k) {
     } else if (letter == 'A' && !k.bracket) {
       drawTie(k);
     } else if (letter == 'R') {
-      printLines(ctx, k.s.printTitle + (k.bracket ? " Turnierbaum" : " K.-o.-Runde"), titled(k, lines));
+      printLines(ctx, k.s.printTitle + (k.bracket ? " Turnierbaum" : " K.-o.-Runde"), titled(k, k.outputLines(lines)));
     } else if (letter == 'D') {
       fileLines(ctx, tournamentTextFileName(k.t(), k.s.knockoutKind.c_str()),
-                k.bracket ? "Der Turnierbaum" : "Die K.-o.-Runde", titled(k, lines));
+                k.bracket ? "Der Turnierbaum" : "Die K.-o.-Runde", titled(k, k.outputLines(lines)));
     } else {
       warningBeep(ctx);
     }

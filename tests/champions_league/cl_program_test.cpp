@@ -211,6 +211,22 @@ TEST(ClKnockout, GoldenScreensOfTheRoundOf16AndOfTheBracketAndTheFileClko) {
   EXPECT_EQ(trimmed(f.row(5, 1, 30)), "Benfica Lissabon         1─┐");
 }
 
+// The screen shows the bracket of 2024-25 over all 80 columns (penalties make its first
+// column wider); paper and file take it drawn for 76 columns after their margin.
+TEST(ClKnockout, TheBracketOnPaperAndInItsFileStaysWithinEightyColumns) {
+  ClFixture f;
+  f.shipped("CL2024.TUR");
+  f.usePrinter();
+  EXPECT_FALSE(f.at({k::kEnter, "k", k::kEnd, k::kEnter, "d", k::kEnter, "r", k::kEnter, k::kEnter}));
+  EXPECT_EQ(f.seen(), "bracket");
+  const std::string file = f.dir.read("CLKO2024.TUR");
+  EXPECT_TRUE(matchesGoldenFile(file, "cl_bracket_2024.clko"));
+  const std::string printed = f.mem.printer.printed("LPT1");
+  EXPECT_NE(printed.find(file), std::string::npos) << cp437::toUtf8(printed);
+  for (std::size_t at = 0, end; (end = file.find("\r\n", at)) != std::string::npos; at = end + 2)
+    EXPECT_LE(end - at, 80u) << cp437::toUtf8(file.substr(at, end - at));
+}
+
 TEST(ClKnockout, TheBracketsBarNamesOnlyWhatItDoesAndItsArrowsGoByHalves) {
   ClFixture f;
   f.shipped("CL2024.TUR");
