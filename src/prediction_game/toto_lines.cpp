@@ -27,7 +27,8 @@ const std::string& nameOf(const TipRound& round, int player) {
   return round.players[static_cast<std::size_t>(player - 1)].name;
 }
 
-// Names joined by ", " into lines of at most `width`, the first after `lead`.
+// Names joined by ", " into lines of at most `width`, the first after `lead` (which ends
+// in a blank), the others under it.
 std::vector<std::string> joinedLines(const std::string& lead, const std::vector<std::string>& names, std::size_t width) {
   std::vector<std::string> out;
   std::string line = lead;
@@ -41,6 +42,17 @@ std::vector<std::string> joinedLines(const std::string& lead, const std::vector<
   }
   out.push_back(line);
   return out;
+}
+
+// Within the 76 columns of paper after the margin.
+constexpr std::size_t kPaperWidth = 76;
+
+// `lead` + `title` + "   " + `when` on one line where it fits on paper, else `when` on a
+// line of its own.
+std::vector<std::string> headingLines(const std::string& lead, const std::string& title, const std::string& when) {
+  const std::string whole = lead + title + (when.empty() ? "" : "   " + when);
+  if (whole.size() <= kPaperWidth || when.empty()) return {whole};
+  return {lead + title, when};
 }
 
 std::string dayHeading(const TipMatchDay& day) {
@@ -79,7 +91,7 @@ std::vector<std::string> ruleLines(const TipRule& rule, bool knockout, std::size
                                  "Bonustipp " + std::to_string(rule.bonus)};
   if (knockout)
     parts.push_back(rule.afterExtraTime ? "K.-o.-Spiele: Endergebnis n.V./i.E." : "K.-o.-Spiele: nach 90 Minuten");
-  return joinedLines("Wertung:", parts, width);
+  return joinedLines("Wertung: ", parts, width);
 }
 
 std::string dayWinnersText(const TipRound& round, const TipSchedule& schedule, int day) {
@@ -92,7 +104,9 @@ std::string dayWinnersText(const TipRound& round, const TipSchedule& schedule, i
 
 StandingsPage standingsPage(const TipRound& round, const TipSchedule& schedule, int upTo) {
   StandingsPage page;
-  page.heading = schedule.title + "   " + standingsWhen(schedule, upTo);
+  page.title = schedule.title;
+  page.when = standingsWhen(schedule, upTo);
+  page.heading = page.title + "   " + page.when;
   page.columnHeader = standingsColumnHeader();
   const auto moved = tipPlacesMoved(round, schedule, upTo);
   const std::vector<TipStandingRow> rows = tipStandings(round, schedule, upTo);
@@ -102,12 +116,17 @@ StandingsPage standingsPage(const TipRound& round, const TipSchedule& schedule, 
     page.players.push_back(row.player);
   }
   if (upTo >= 1) {
-    const std::string winners = dayWinnersText(round, schedule, upTo);
     const std::string lead =
         schedule.tournament && upTo <= schedule.dayCount()
             ? "Sieger (" + leftTrimmed(schedule.days[static_cast<std::size_t>(upTo - 1)].name) + "): "
             : "Sieger des " + std::to_string(upTo) + ". Spieltags: ";
-    page.notes.push_back(lead + (winners.empty() ? "noch keine Punkte" : winners));
+    const std::vector<int> who = tipDayWinners(round, schedule, upTo);
+    std::vector<std::string> names;
+    for (int w : who) names.push_back(nameOf(round, w));
+    if (names.empty()) names.push_back("noch keine Punkte");
+    else names.back() += " (" + pointsWord(tipDayPoints(round, schedule, who.front(), upTo)) + ")";
+    // Many winners take several lines, so that paper holds them all.
+    for (const std::string& line : joinedLines(lead, names, 72)) page.notes.push_back(line);
   }
   std::vector<std::string> bonus;
   for (const TipStandingRow& row : rows)
@@ -117,7 +136,7 @@ StandingsPage standingsPage(const TipRound& round, const TipSchedule& schedule, 
     for (int t : schedule.bonusWinners)
       champions += (champions.empty() ? "" : ", ") + schedule.teams[static_cast<std::size_t>(t - 1)];
     const std::string lead = "Bonustipp " + schedule.bonusWhat + " (" + champions + ", " + pointsWord(round.rule.bonus) +
-                             "):";
+                             "): ";
     if (bonus.empty()) bonus.push_back("niemand");
     for (const std::string& line : joinedLines(lead, bonus, 70)) page.notes.push_back(line);
   }
@@ -130,7 +149,10 @@ StandingsPage standingsPage(const TipRound& round, const TipSchedule& schedule, 
 
 std::vector<std::string> standingsLines(const StandingsPage& page) {
   const std::string rule(page.columnHeader.size(), '\xC4');
-  std::vector<std::string> lines{"Tipprunde   " + page.heading, "", page.columnHeader, rule};
+  std::vector<std::string> lines = page.title.empty() && page.when.empty()
+                                       ? std::vector<std::string>{"Tipprunde   " + page.heading}
+                                       : headingLines("Tipprunde   ", page.title, page.when);
+  lines.insert(lines.end(), {"", page.columnHeader, rule});
   for (std::string line : page.lines) {
     // The arrows are control codes to a printer: there the movement reads +2 and -1.
     char& c = line[static_cast<std::size_t>(kStandingsMovedOffset)];
@@ -159,7 +181,8 @@ std::vector<std::string> dayWinnersLines(const TipRound& round, const TipSchedul
 }
 
 std::vector<std::string> playerSheetLines(const TipRound& round, const TipSchedule& schedule, int player) {
-  std::vector<std::string> lines{"Tippzettel von " + nameOf(round, player) + "   " + schedule.title, ""};
+  std::vector<std::string> lines = headingLines("Tippzettel von ", nameOf(round, player), schedule.title);
+  lines.push_back("");
   int total = 0;
   for (const TipMatchDay& day : schedule.days) {
     bool any = false;
@@ -196,22 +219,29 @@ std::vector<std::string> playerSheetLines(const TipRound& round, const TipSchedu
 std::vector<std::string> blankSheetLines(const TipRound& round, const TipSchedule& schedule, int day) {
   const TipMatchDay& d = schedule.days[static_cast<std::size_t>(day - 1)];
   std::vector<std::string> lines{"Tippbogen   " + schedule.title, dayHeading(d), ""};
-  std::string homes = std::string(kNameWidth + 2, ' '), guests = padded("Mitspieler", kNameWidth) + "  ";
-  for (const TipMatch& m : d.matches) {
-    homes += padded(m.homeLabel, 6);
-    guests += padded("-" + trimmed(m.guestLabel), 6);
+  // A round of more matches than a sheet's width takes (a league phase's 18, a World
+  // Cup's 24) goes on in a table below, 9 matches a table.
+  constexpr std::size_t kSheetMatches = 9;
+  for (std::size_t from = 0; from < d.matches.size() || from == 0; from += kSheetMatches) {
+    const std::size_t to = std::min(d.matches.size(), from + kSheetMatches);
+    if (from > 0) lines.push_back("");
+    std::string homes = std::string(kNameWidth + 2, ' '), guests = padded("Mitspieler", kNameWidth) + "  ";
+    for (std::size_t i = from; i < to; ++i) {
+      homes += padded(d.matches[i].homeLabel, 6);
+      guests += padded("-" + trimmed(d.matches[i].guestLabel), 6);
+    }
+    lines.push_back(trimmed(homes));
+    lines.push_back(trimmed(guests));
+    const std::string rule(std::max(homes.size(), guests.size()) - 1, '\xC4');
+    lines.push_back(rule);
+    std::string fields;
+    for (std::size_t i = from; i < to; ++i) fields += "__:__ ";
+    for (const TipPlayer& p : round.players) {
+      lines.push_back(padded(p.name, kNameWidth) + "  " + trimmed(fields));
+      lines.push_back("");
+    }
+    lines.push_back(rule);
   }
-  lines.push_back(trimmed(homes));
-  lines.push_back(trimmed(guests));
-  const std::string rule(std::max(homes.size(), guests.size()) - 1, '\xC4');
-  lines.push_back(rule);
-  std::string fields;
-  for (std::size_t i = 0; i < d.matches.size(); ++i) fields += "__:__ ";
-  for (const TipPlayer& p : round.players) {
-    lines.push_back(padded(p.name, kNameWidth) + "  " + trimmed(fields));
-    lines.push_back("");
-  }
-  lines.push_back(rule);
   int n = 0;
   for (const TipMatch& m : d.matches)
     lines.push_back(formatTemplate("## ", {double(++n)}) + trimmed(m.homeLabel) + " - " + trimmed(m.guestLabel) + ": " +

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 #include "support/season_model.h"
 #include "support/tournament_model.h"
@@ -44,7 +46,8 @@ TEST(TotoLines, TheStandingsWithTheirWinnersAndTheRule) {
   Round r;
   EXPECT_EQ(utf8(standingsLines(standingsPage(r.round, r.schedule, 2))),
             (std::vector<std::string>{
-                "Tipprunde   1. Fußball - Bundesliga   Saison 1995/1996   Stand nach dem  2. Spieltag",
+                "Tipprunde   1. Fußball - Bundesliga   Saison 1995/1996",
+                "Stand nach dem  2. Spieltag",
                 "",
                 " Pl.      Mitspieler            Tag Punkte  Exakt  Diff.  Tend.  Siege",
                 rule(70),
@@ -53,14 +56,14 @@ TEST(TotoLines, TheStandingsWithTheirWinnersAndTheRule) {
                 rule(70),
                 "Sieger des 2. Spieltags: Anna (2 Punkte)",
                 "Wertung: exaktes Ergebnis 4, Tordifferenz 3, Tendenz 2,",
-                "        anderes Unentschieden 2, Bonustipp 10"}));
+                "         anderes Unentschieden 2, Bonustipp 10"}));
   // The movement reads +1 / -1 for a printer; before match day 1 no winners line.
   r.round.tips[{1, {3, 1}}] = {0, 3};  // Anna 2 + 4, Bernd 4 + 0
   r.round.tips.erase({2, {3, 4}});
   const auto lines = standingsLines(standingsPage(r.round, r.schedule, 2));
-  EXPECT_EQ(lines[4].substr(0, 14), "  1. +1   Anna");  // second after match day 1
-  EXPECT_EQ(lines[5].substr(0, 15), "  2. -1   Bernd");
-  EXPECT_EQ(utf8(standingsLines(standingsPage(r.round, r.schedule, 0)))[7],
+  EXPECT_EQ(lines[5].substr(0, 14), "  1. +1   Anna");  // second after match day 1
+  EXPECT_EQ(lines[6].substr(0, 15), "  2. -1   Bernd");
+  EXPECT_EQ(utf8(standingsLines(standingsPage(r.round, r.schedule, 0)))[8],
             "Wertung: exaktes Ergebnis 4, Tordifferenz 3, Tendenz 2,");
 }
 
@@ -108,6 +111,56 @@ TEST(TotoLines, APlayersSheetTheWinnersAndTheBlankSheet) {
   EXPECT_EQ(blank[6], "Anna                  __:__ __:__");
   EXPECT_EQ(blank[8], "Bernd                 __:__ __:__");
   EXPECT_EQ(blank[11], " 1 T03 - T01: Team 3 - Team 1");
+}
+
+// Paper takes 76 columns after the margin: long names, many winners of a match day and a
+// round of more matches than a sheet holds go on further lines or into a further table.
+TEST(TotoLines, EveryOutputStaysWithinTheColumnsOfPaper) {
+  Round r;
+  r.round.players.clear();
+  r.round.tips.clear();
+  for (int p = 1; p <= 12; ++p) {
+    r.round.players.push_back({"Mitspielerin Nr. " + std::to_string(100 + p), 0});
+    r.round.tips[{p, {1, 2}}] = {2, 2};
+  }
+  r.schedule.days[2].matches.clear();
+  for (int m = 0; m < 18; ++m) {
+    TipMatch match = r.schedule.days[1].matches[0];
+    match.key = {100 + m, 0};
+    match.homeLabel = "H" + std::to_string(10 + m);
+    match.guestLabel = "G" + std::to_string(10 + m);
+    r.schedule.days[2].matches.push_back(match);
+  }
+  const std::vector<std::pair<const char*, std::vector<std::string>>> outputs = {
+      {"standings", standingsLines(standingsPage(r.round, r.schedule, 1))},
+      {"sheet", playerSheetLines(r.round, r.schedule, 1)},
+      {"winners", dayWinnersLines(r.round, r.schedule, 2)},
+      {"blank sheet", blankSheetLines(r.round, r.schedule, 3)},
+  };
+  for (const auto& [what, lines] : outputs) {
+    SCOPED_TRACE(what);
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 76u) << cp437::toUtf8(line);
+  }
+  const auto standings = utf8(outputs[0].second);
+  EXPECT_EQ(standings[1], "Stand nach dem  1. Spieltag");
+  const auto winners = std::find_if(standings.begin(), standings.end(),
+                                    [](const std::string& l) { return l.rfind("Sieger des 1. Spieltags: ", 0) == 0; });
+  ASSERT_NE(winners, standings.end());
+  EXPECT_EQ(*winners, "Sieger des 1. Spieltags: Mitspielerin Nr. 101, Mitspielerin Nr. 102,");
+  EXPECT_EQ(*(winners + 5), "                         Mitspielerin Nr. 111,");
+  EXPECT_EQ(*(winners + 6), "                         Mitspielerin Nr. 112 (4 Punkte)");
+  const auto sheet = utf8(outputs[1].second);
+  EXPECT_EQ(sheet[0], "Tippzettel von Mitspielerin Nr. 101");
+  EXPECT_EQ(sheet[1], "1. Fußball - Bundesliga   Saison 1995/1996");
+  // 18 matches: two tables of 9 columns, then the 18 pairings.
+  const auto blank = utf8(outputs[3].second);
+  EXPECT_EQ(blank[3], "                      H10   H11   H12   H13   H14   H15   H16   H17   H18");
+  EXPECT_EQ(blank[6], "Mitspielerin Nr. 101  __:__ __:__ __:__ __:__ __:__ __:__ __:__ __:__ __:__");
+  EXPECT_EQ(blank[31], "");
+  EXPECT_EQ(blank[32], "                      H19   H20   H21   H22   H23   H24   H25   H26   H27");
+  EXPECT_EQ(blank[33], "Mitspieler            -G19  -G20  -G21  -G22  -G23  -G24  -G25  -G26  -G27");
+  EXPECT_EQ(blank.back().substr(0, 13), "18 H27 - G27:");
+  EXPECT_EQ(blank.size(), 3u + 2 * 28 + 1 + 18);
 }
 
 }  // namespace

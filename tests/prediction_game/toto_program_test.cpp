@@ -256,7 +256,7 @@ TEST(TotoStandings, TheStandingsShowEachPlayersPointsInOrderAndGoToTheFile) {
                       " Sieger des 1. Spieltags: Bernd (8 Punkte)"}));
   const std::string file = f.dir.read("TOTO1995.BL1");
   EXPECT_EQ(file.substr(0, file.find("\r\n")),
-            cp437::fromUtf8("    Tipprunde   1. Fußball - Bundesliga   Saison 1995/1996   Stand nach dem  1. Spieltag"));
+            cp437::fromUtf8("    Tipprunde   1. Fußball - Bundesliga   Saison 1995/1996"));
   EXPECT_NE(file.find("\r\n      1.      Bernd                   8      8      2      0      0      1\r\n"),
             std::string::npos);
 }
