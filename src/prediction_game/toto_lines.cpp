@@ -130,7 +130,9 @@ StandingsPage standingsPage(const TipRound& round, const TipSchedule& schedule, 
 
 std::vector<std::string> standingsLines(const StandingsPage& page) {
   const std::string rule(page.columnHeader.size(), '\xC4');
+  // A heading too long for a line of paper puts "Tipprunde" on a line of its own.
   std::vector<std::string> lines{"Tipprunde   " + page.heading, "", page.columnHeader, rule};
+  if (lines.front().size() > 76) lines = {"Tipprunde", page.heading, "", page.columnHeader, rule};
   for (std::string line : page.lines) {
     // The arrows are control codes to a printer: there the movement reads +2 and -1.
     char& c = line[static_cast<std::size_t>(kStandingsMovedOffset)];

@@ -44,7 +44,9 @@ TEST(TotoLines, TheStandingsWithTheirWinnersAndTheRule) {
   Round r;
   EXPECT_EQ(utf8(standingsLines(standingsPage(r.round, r.schedule, 2))),
             (std::vector<std::string>{
-                "Tipprunde   1. Fußball - Bundesliga   Saison 1995/1996   Stand nach dem  2. Spieltag",
+                // "Tipprunde" before it would pass column 80 on paper.
+                "Tipprunde",
+                "1. Fußball - Bundesliga   Saison 1995/1996   Stand nach dem  2. Spieltag",
                 "",
                 " Pl.      Mitspieler            Tag Punkte  Exakt  Diff.  Tend.  Siege",
                 rule(70),
@@ -58,9 +60,9 @@ TEST(TotoLines, TheStandingsWithTheirWinnersAndTheRule) {
   r.round.tips[{1, {3, 1}}] = {0, 3};  // Anna 2 + 4, Bernd 4 + 0
   r.round.tips.erase({2, {3, 4}});
   const auto lines = standingsLines(standingsPage(r.round, r.schedule, 2));
-  EXPECT_EQ(lines[4].substr(0, 14), "  1. +1   Anna");  // second after match day 1
-  EXPECT_EQ(lines[5].substr(0, 15), "  2. -1   Bernd");
-  EXPECT_EQ(utf8(standingsLines(standingsPage(r.round, r.schedule, 0)))[7],
+  EXPECT_EQ(lines[5].substr(0, 14), "  1. +1   Anna");  // second after match day 1
+  EXPECT_EQ(lines[6].substr(0, 15), "  2. -1   Bernd");
+  EXPECT_EQ(utf8(standingsLines(standingsPage(r.round, r.schedule, 0)))[8],
             "Wertung: exaktes Ergebnis 4, Tordifferenz 3, Tendenz 2,");
 }
 
