@@ -1,5 +1,6 @@
 // The lines of an output to the printer and into a text file, as every screen of lines
-// sends them: each from column 5 (the printer's margin), an empty line left empty.
+// sends them: each from column 5 (the printer's margin; less where a line needs it), an
+// empty line left empty.
 #pragma once
 #include <string>
 #include <vector>
@@ -8,6 +9,10 @@
 
 namespace tabulon {
 
+inline constexpr std::size_t kPaperColumns = 80;
+
+// Every line from column 5; where the widest line would pass column 80, the margin of
+// every line is as much smaller as that line needs.
 std::vector<std::string> withMargin(const std::vector<std::string>& lines);
 
 // The lines with the margin as one print job named `jobTitle` (where a spooler shows

@@ -104,9 +104,7 @@ std::string dayWinnersText(const TipRound& round, const TipSchedule& schedule, i
 
 StandingsPage standingsPage(const TipRound& round, const TipSchedule& schedule, int upTo) {
   StandingsPage page;
-  page.title = schedule.title;
-  page.when = standingsWhen(schedule, upTo);
-  page.heading = page.title + "   " + page.when;
+  page.heading = schedule.title + "   " + standingsWhen(schedule, upTo);
   page.columnHeader = standingsColumnHeader();
   const auto moved = tipPlacesMoved(round, schedule, upTo);
   const std::vector<TipStandingRow> rows = tipStandings(round, schedule, upTo);
@@ -149,10 +147,9 @@ StandingsPage standingsPage(const TipRound& round, const TipSchedule& schedule, 
 
 std::vector<std::string> standingsLines(const StandingsPage& page) {
   const std::string rule(page.columnHeader.size(), '\xC4');
-  std::vector<std::string> lines = page.title.empty() && page.when.empty()
-                                       ? std::vector<std::string>{"Tipprunde   " + page.heading}
-                                       : headingLines("Tipprunde   ", page.title, page.when);
-  lines.insert(lines.end(), {"", page.columnHeader, rule});
+  // A heading too long for a line of paper puts "Tipprunde" on a line of its own.
+  std::vector<std::string> lines{"Tipprunde   " + page.heading, "", page.columnHeader, rule};
+  if (lines.front().size() > 76) lines = {"Tipprunde", page.heading, "", page.columnHeader, rule};
   for (std::string line : page.lines) {
     // The arrows are control codes to a printer: there the movement reads +2 and -1.
     char& c = line[static_cast<std::size_t>(kStandingsMovedOffset)];

@@ -21,7 +21,6 @@ inline constexpr int kStandingsMovedOffset = 5;  // "↑2", "↓12" or blanks, 3
 struct StandingsPage {
   // "1. Fußball - Bundesliga   Saison 2025/2026   Stand nach dem 17. Spieltag"
   std::string heading;
-  std::string title, when;  // the heading's two parts, for paper where it is too long
   std::string columnHeader;
   std::vector<std::string> lines;  // a player a line, in order
   std::vector<int> players;        // the player of each line

@@ -270,7 +270,9 @@ std::string roundLabel(const Tournament& t, const TournamentMatch& m) {
   if (s->kind == StageKind::LeaguePhase) return std::to_string(m.round) + ". Spt.";
   if (s->kind != StageKind::Knockout) {
     if (m.replay) return "Entsch.";
-    return m.group.empty() ? s->name.substr(0, 9) : ("Gruppe " + m.group).substr(0, 9);
+    // The final round of 1950 is one group without a name; cut it would read "Finalrund".
+    if (m.group.empty()) return s->name == "Finalrunde" ? "Finalrd." : s->name.substr(0, 9);
+    return ("Gruppe " + m.group).substr(0, 9);
   }
   static const std::map<std::string, std::string> shortNames{
       {"Sechzehntelfinale", "1/16"}, {"Achtelfinale", "1/8"}, {"Viertelfinale", "1/4"},   {"Halbfinale", "1/2"},

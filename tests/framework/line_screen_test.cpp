@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/line_output.h"
 #include "support/fixture.h"
 
 namespace tabulon {
@@ -57,6 +58,17 @@ TEST(LineScreen, ScrollsItsLinesAndFilesThemWithHeadingAndHeader) {
     const std::string file = f.dir.read("TEST.TXT");
     EXPECT_EQ(file.substr(0, c.file.size()), c.file);
   }
+}
+
+// Paper has 80 columns: lines up to 76 wide take the margin of four, wider ones (a
+// bracket as wide as the screen) as much less as the widest needs, all alike; a line
+// that passes 80 even without it does not count.
+TEST(LineOutput, TheMarginGivesWayToLinesWiderThan76) {
+  const std::string w76(76, 'x'), w79(79, 'y'), w85(85, 'z');
+  EXPECT_EQ(withMargin({"a", "", w76}), (std::vector<std::string>{"    a", "", "    " + w76}));
+  EXPECT_EQ(withMargin({"a", w79}), (std::vector<std::string>{" a", " " + w79}));
+  EXPECT_EQ(withMargin({"a", std::string(80, 'v')})[0], "a");
+  EXPECT_EQ(withMargin({"a", w85}), (std::vector<std::string>{"    a", "    " + w85}));
 }
 
 }  // namespace

@@ -46,8 +46,9 @@ TEST(TotoLines, TheStandingsWithTheirWinnersAndTheRule) {
   Round r;
   EXPECT_EQ(utf8(standingsLines(standingsPage(r.round, r.schedule, 2))),
             (std::vector<std::string>{
-                "Tipprunde   1. Fußball - Bundesliga   Saison 1995/1996",
-                "Stand nach dem  2. Spieltag",
+                // "Tipprunde" before it would pass column 80 on paper.
+                "Tipprunde",
+                "1. Fußball - Bundesliga   Saison 1995/1996   Stand nach dem  2. Spieltag",
                 "",
                 " Pl.      Mitspieler            Tag Punkte  Exakt  Diff.  Tend.  Siege",
                 rule(70),
@@ -142,7 +143,6 @@ TEST(TotoLines, EveryOutputStaysWithinTheColumnsOfPaper) {
     for (const std::string& line : lines) EXPECT_LE(line.size(), 76u) << cp437::toUtf8(line);
   }
   const auto standings = utf8(outputs[0].second);
-  EXPECT_EQ(standings[1], "Stand nach dem  1. Spieltag");
   const auto winners = std::find_if(standings.begin(), standings.end(),
                                     [](const std::string& l) { return l.rfind("Sieger des 1. Spieltags: ", 0) == 0; });
   ASSERT_NE(winners, standings.end());

@@ -255,8 +255,9 @@ TEST(TotoStandings, TheStandingsShowEachPlayersPointsInOrderAndGoToTheFile) {
                       "  3.      Carla                   0      0      0      0      0      0",
                       " Sieger des 1. Spieltags: Bernd (8 Punkte)"}));
   const std::string file = f.dir.read("TOTO1995.BL1");
-  EXPECT_EQ(file.substr(0, file.find("\r\n")),
-            cp437::fromUtf8("    Tipprunde   1. Fußball - Bundesliga   Saison 1995/1996"));
+  // The heading would pass column 80 on paper: "Tipprunde" stands on a line of its own.
+  EXPECT_EQ(file.substr(0, file.find("\r\n\r\n")),
+            cp437::fromUtf8("    Tipprunde\r\n    1. Fußball - Bundesliga   Saison 1995/1996   Stand nach dem  1. Spieltag"));
   EXPECT_NE(file.find("\r\n      1.      Bernd                   8      8      2      0      0      1\r\n"),
             std::string::npos);
 }

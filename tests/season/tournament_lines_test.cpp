@@ -192,6 +192,12 @@ TEST(TournamentLines, TheFixtureListFillsThePlaceholdersTheResultsDecide) {
   EXPECT_EQ(utf8(fixtureLines(t))[89], " 89 04.07.2026 1/8       Sieger Spiel 74  Sieger Spiel 77  0:1");
 }
 
+TEST(TournamentLines, TheFixtureListOf1950NamesItsFinalRoundUncut) {
+  const auto lines = utf8(fixtureLines(test::shippedTournament("WM1950.TUR")));
+  ASSERT_GT(lines.size(), 1u);
+  EXPECT_EQ(lines.back().substr(15, 10), "Finalrd.  ");
+}
+
 TEST(TournamentLines, ATeamsLeaguePhaseOpponents) {
   const Tournament t = test::shippedTournament("CL2024.TUR");
   const int liverpool = test::teamNumber(t, "FC Liverpool");
