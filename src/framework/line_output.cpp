@@ -22,10 +22,30 @@ std::vector<std::string> withMargin(const std::vector<std::string>& lines) {
   return out;
 }
 
-void printLines(Context& ctx, const std::string& jobTitle, const std::vector<std::string>& lines) {
+void printLines(Context& ctx, const std::string& jobTitle, const std::vector<std::string>& lines,
+                const std::vector<std::size_t>& blockStarts) {
   if (!printJobStart(ctx, jobTitle).printing()) return;
-  for (const std::string& line : withMargin(lines)) printerChannel(ctx).line(line);
+  const std::vector<std::string> out = withMargin(lines);
+  OutputChannel& printer = printerChannel(ctx);
+  auto next = blockStarts.begin();
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (next != blockStarts.end() && *next == i) {
+      ++next;
+      // The block without the empty lines at its end: those may end the page before.
+      std::size_t end = next == blockStarts.end() ? out.size() : std::min(*next, out.size());
+      while (end > i && out[end - 1].empty()) --end;
+      printer.keepTogether(static_cast<int>(end - i));
+    }
+    printer.line(out[i]);
+  }
   printJobEnd(ctx);
+}
+
+std::vector<std::size_t> paragraphStarts(const std::vector<std::string>& lines) {
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (!lines[i].empty() && (i == 0 || lines[i - 1].empty())) starts.push_back(i);
+  return starts;
 }
 
 void fileLines(Context& ctx, const std::string& fileName, const std::string& what, const std::vector<std::string>& lines) {

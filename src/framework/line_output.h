@@ -16,8 +16,16 @@ inline constexpr std::size_t kPaperColumns = 80;
 std::vector<std::string> withMargin(const std::vector<std::string>& lines);
 
 // The lines with the margin as one print job named `jobTitle` (where a spooler shows
-// one); nothing when the job does not start (not ready, the quality left).
-void printLines(Context& ctx, const std::string& jobTitle, const std::vector<std::string>& lines);
+// one); nothing when the job does not start (not ready, the quality left). Each of
+// `blockStarts` (indices into `lines`, ascending) begins lines that belong together up
+// to the next one (a group, a half of the bracket): where the printer makes pages, a
+// new page starts before a block that does not fit on the rest of this one
+// (OutputChannel::keepTogether).
+void printLines(Context& ctx, const std::string& jobTitle, const std::vector<std::string>& lines,
+                const std::vector<std::size_t>& blockStarts = {});
+
+// The first line of every paragraph of `lines`: of the lines that empty lines part.
+std::vector<std::size_t> paragraphStarts(const std::vector<std::string>& lines);
 
 // The lines with the margin into `fileName` in the working directory, replaced whole,
 // and the message that names it (text_export.h).

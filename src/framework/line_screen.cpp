@@ -84,9 +84,11 @@ void showLineScreen(Context& ctx, const LineScreen& s) {
       case kPageDown: to = first == last ? last + 1 : std::min(last, first + page); break;
       case kFirst: to = 0; break;
       case kLast: to = last; break;
-      case kPrint:
-        printLines(ctx, s.printTitle, outputLines(s));
+      case kPrint: {
+        const std::vector<std::string> lines = outputLines(s);
+        printLines(ctx, s.printTitle, lines, s.keepParagraphs ? paragraphStarts(lines) : std::vector<std::size_t>{});
         continue;
+      }
       case kFile:
         if (s.fileMargin) fileLines(ctx, s.fileName, s.what, outputLines(s));
         else saveTextExport(ctx, s.fileName, s.what, outputLines(s));

@@ -31,6 +31,9 @@ struct LineScreen {
   std::string fileName;       // the text file: "TOTO2025.BL1"
   std::string what;           // "Der Spielplan": the file message's first words
   bool fileMargin = true;     // the file's lines from column 5, as the printer's
+  // On paper, a page breaks between paragraphs (the lines that empty lines part: a
+  // match day of a sheet, a half of the bracket), not inside one that fits on a page.
+  bool keepParagraphs = false;
   MenuItem back{" Zurück ", 'Z', ""};
   const char* help = nullptr;  // F1's topic while it shows; nullptr: the caller's
 };

@@ -17,7 +17,8 @@ void PrinterChannel::put(std::string_view bytes) {
 
 void PrinterChannel::keepTogether(int lines) {
   const int page = stream_->pageLines();
-  if (page > 0 && lineOnPage_ > 0 && lineOnPage_ + lines > page) put("\f");
+  // A block longer than a page is split wherever it starts.
+  if (page > 0 && lineOnPage_ > 0 && lines <= page && lineOnPage_ + lines > page) put("\f");
 }
 
 std::string printableText(std::string_view text) {

@@ -116,7 +116,9 @@ void showStandings(TotoModule& m) {
         }
         const int player = choosePlayer(m);
         if (player == 0) break;
-        showLineScreen(ctx, plainLineScreen(playerSheetLines(m.round, m.schedule, player), title, file, "Der Tippzettel"));
+        LineScreen sheet = plainLineScreen(playerSheetLines(m.round, m.schedule, player), title, file, "Der Tippzettel");
+        sheet.keepParagraphs = true;  // a match day a paragraph
+        showLineScreen(ctx, sheet);
         break;
       }
       case kWinners:

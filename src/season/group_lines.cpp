@@ -107,11 +107,12 @@ std::vector<std::string> groupPrintLines(const Tournament& t, int stage, const s
   return lines;
 }
 
-std::vector<std::string> stagePrintLines(const Tournament& t, int stage) {
+std::vector<std::string> stagePrintLines(const Tournament& t, int stage, std::vector<std::size_t>* groupStarts) {
   std::vector<std::string> lines{t.title, ""};
   const Stage* s = t.stageAt(stage);
   if (!s) return lines;
   for (const TournamentGroup& g : s->groups) {
+    if (groupStarts) groupStarts->push_back(lines.size());
     for (const std::string& line : groupPrintLines(t, stage, g.name, INT_MAX)) lines.push_back(line);
     lines.push_back("");
   }

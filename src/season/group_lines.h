@@ -46,7 +46,8 @@ std::vector<std::string> groupOverviewLines(const Tournament& t, const GroupTabl
 std::vector<std::string> groupPrintLines(const Tournament& t, int stage, const std::string& group, int upTo);
 
 // Every group of the stage after its last match day, one after the other.
-std::vector<std::string> stagePrintLines(const Tournament& t, int stage);
+// `groupStarts`, where given, gets the index of each group's first line.
+std::vector<std::string> stagePrintLines(const Tournament& t, int stage, std::vector<std::size_t>* groupStarts = nullptr);
 
 // The third-placed teams: header, a line a team with its group, the cut line after
 // the last that goes on; then, once every group is complete, which groups' thirds go

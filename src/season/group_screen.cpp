@@ -333,7 +333,10 @@ void showGroupOverview(TournamentSession& s, int stage, const GroupScreenHelp& h
     }
     if (key == keys::kEsc || letter == kOverviewMenu) return;
     if (letter == kOverviewPrint) {
-      printLines(ctx, "TABULON " + stageOf(s.tournament, stage).name, stagePrintLines(s.tournament, stage));
+      // A group is a block that a page does not split.
+      std::vector<std::size_t> groups;
+      const std::vector<std::string> lines = stagePrintLines(s.tournament, stage, &groups);
+      printLines(ctx, "TABULON " + stageOf(s.tournament, stage).name, lines, groups);
       continue;
     }
     if (letter == kOverviewFile) {

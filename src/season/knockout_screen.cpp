@@ -250,7 +250,9 @@ bool showRound(KnockoutScreen& k) {
     } else if (letter == 'A' && !k.bracket) {
       drawTie(k);
     } else if (letter == 'R') {
-      printLines(ctx, k.s.printTitle + (k.bracket ? " Turnierbaum" : " K.-o.-Runde"), titled(k, k.outputLines(lines)));
+      // A tie, a half of the bracket: a paragraph that a page does not split.
+      const std::vector<std::string> out = titled(k, k.outputLines(lines));
+      printLines(ctx, k.s.printTitle + (k.bracket ? " Turnierbaum" : " K.-o.-Runde"), out, paragraphStarts(out));
     } else if (letter == 'D') {
       fileLines(ctx, tournamentTextFileName(k.t(), k.s.knockoutKind.c_str()),
                 k.bracket ? "Der Turnierbaum" : "Die K.-o.-Runde", titled(k, k.outputLines(lines)));

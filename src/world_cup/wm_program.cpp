@@ -99,6 +99,7 @@ void showBracket(TournamentSession& m) {
   const Tournament resolved = withResolvedSides(m.tournament);
   LineScreen screen = worldCupLines(m, "K.-o.-Runde", "KO", "Die K.-o.-Runde", "wmko");
   screen.lines = bracketLines(m.tournament, kLineScreenWidth);
+  screen.keepParagraphs = true;
   for (std::size_t i = 0; i < resolved.stages.size(); ++i) {
     if (resolved.stages[i].kind != StageKind::Knockout) continue;
     if (!screen.lines.empty()) screen.lines.push_back("");

@@ -71,5 +71,39 @@ TEST(LineOutput, TheMarginGivesWayToLinesWiderThan76) {
   EXPECT_EQ(withMargin({"a", w85}), (std::vector<std::string>{"    a", "    " + w85}));
 }
 
+// On a printer that makes pages (a text queue of 10 lines here), a screen that keeps its
+// paragraphs starts a new page before one that does not fit on the rest of the page; one
+// that ends where the page ends needs none. Without it, nothing is added.
+TEST(LineScreen, ItsParagraphsStayWholeOnPagesWhereItKeepsThem) {
+  std::vector<std::string> lines;
+  for (const char* p : {"A", "B", "C", "D"}) {
+    for (int i = 1; i <= 4; ++i) lines.push_back(p + std::to_string(i));
+    lines.push_back("");
+  }
+  for (const bool keep : {true, false}) {
+    SCOPED_TRACE(keep);
+    test::Fixture f;
+    f.ctx.block.configTexts[2] = "LPT1";
+    f.ctx.block.configTexts[3] = "DRUCKER.STR";
+    std::string control = "Steuerdatei\r\n";
+    for (int k = 1; k <= 23; ++k) control += " *\r\n";
+    f.dir.write("DRUCKER.STR", control);
+    f.mem.printer.pageLines["LPT1"] = 10;
+    LineScreen screen = plainLineScreen(lines, "TABULON Test", "TEST.TXT", "Der Test");
+    screen.heading = "Kopf";
+    screen.keepParagraphs = keep;
+    f.mem.keys({"r", "n", "k", "z"});
+    showLineScreen(f.ctx, screen);
+    std::string expected = "\r\n    Kopf\r\n\r\n    A1\r\n    A2\r\n    A3\r\n    A4\r\n\r\n";
+    expected += keep ? "\f" : "";
+    for (const char* p : {"B", "C", "D"}) {
+      for (int i = 1; i <= 4; ++i) expected += std::string("    ") + p + std::to_string(i) + "\r\n";
+      expected += "\r\n";
+    }
+    EXPECT_EQ(f.mem.printer.printed("LPT1"), expected);
+  }
+  EXPECT_EQ(paragraphStarts({"", "a", "b", "", "", "c", ""}), (std::vector<std::size_t>{1, 5}));
+}
+
 }  // namespace
 }  // namespace tabulon

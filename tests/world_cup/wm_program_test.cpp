@@ -168,6 +168,28 @@ TEST(WMThirds, TheEightBestThirdsOf2026AndTheirOpponentsOnScreenPrinterAndFile) 
   EXPECT_TRUE(test::matchesGoldenFile(file, "wmgr_thirds_2026.txt"));
 }
 
+// On a printer that makes pages of 58 lines (a text queue), the overview of 2026 starts a
+// new page before a group that would not fit whole: three groups a page.
+TEST(WMGroups, TheOverviewOnPagesSplitsNoGroup) {
+  ShippedFixture f;
+  f.mem.printer.pageLines["LPT1"] = 58;
+  f.mem.keys({k::kEnter, "g", "r", "n", "k"});
+  EXPECT_FALSE(f.run());
+  const std::string printed = f.mem.printer.printed("LPT1");
+  std::vector<std::string> after;
+  for (std::size_t at = printed.find('\f'); at != std::string::npos; at = printed.find('\f', at + 1))
+    after.push_back(printed.substr(at + 1, printed.find("\r\n", at) - at - 1));
+  EXPECT_EQ(after, (std::vector<std::string>{"    Vorrunde, Gruppe D", "    Vorrunde, Gruppe G", "    Vorrunde, Gruppe J"}));
+  // A device or file gets the lines as they are.
+  ShippedFixture g;
+  g.mem.keys({k::kEnter, "g", "r", "n", "k"});
+  EXPECT_FALSE(g.run());
+  EXPECT_EQ(g.mem.printer.printed("LPT1").find('\f'), std::string::npos);
+  std::string withoutBreaks = printed;
+  std::erase(withoutBreaks, '\f');
+  EXPECT_EQ(g.mem.printer.printed("LPT1"), withoutBreaks);
+}
+
 // 1954 played extra time in the groups and 1958 in its play-offs: the score after 90
 // minutes, after extra time and "n.V." fit the screen beside the pairing.
 TEST(WMGroups, AGroupMatchWithExtraTimeShowsItsWholeScore) {
