@@ -153,5 +153,58 @@ TEST(E2eTextPrinting, RsFixturePlanKeepsEachMatchDayOnOnePageWithMargins) {
   quitFromErgebnisse(t);
 }
 
+
+// WM's overview of 2026 on the PDF queue: twelve groups of some 17 lines, three a page,
+// none split: every group's heading stands on the page of its four teams.
+TEST(E2eTextPrinting, WMsGroupsOverviewKeepsEachGroupOnOnePage) {
+  test::PrivateCupsServer cups;
+  if (!cups.started()) GTEST_SKIP() << cups.whyNot();
+  if (cups.pdfQueue().empty()) GTEST_SKIP() << cups.whyNoPdf();
+  DemoDir dir;
+  ASSERT_DEMO(dir);
+  PtyTerminal t;
+  termios before{};
+  startPrintingOnPdfQueue(t, dir, cups, &before);
+  if (HasFatalFailure()) return;
+  t.send(keys::alt('w'));
+  ASSERT_TRUE(t.waitForScreenText("WM2026.TUR")) << t.screenDump();
+  t.send(keys::Enter);
+  ASSERT_TRUE(t.waitForScreenText("[ Fußball-WM 2026 ]")) << t.screenDump();
+  t.send("g");
+  ASSERT_TRUE(t.waitForScreenText("Gruppe L")) << t.screenDump();
+  t.send("r");
+  answerPrintQuestions(t, "k");
+  if (HasFatalFailure()) return;
+
+  const std::string pdf = cups.waitForPdf();
+  ASSERT_FALSE(pdf.empty()) << cups.log();
+  std::string whyNot;
+  const auto text = test::pdfText(pdf, whyNot);
+  if (!text) GTEST_SKIP() << whyNot;
+  std::vector<std::string> pages;
+  std::istringstream in(*text);
+  for (std::string page; std::getline(in, page, '\f');) pages.push_back(page);
+  ASSERT_GE(pages.size(), 4u) << *text;
+  std::string groups;
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    const std::vector<std::string> lines = textLines(pages[p]);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].rfind("Vorrunde, Gruppe ", 0) != 0) continue;
+      groups += lines[i].substr(17);
+      // The column header and the four teams follow on the same page.
+      ASSERT_LT(i + 5, lines.size()) << "page " << p + 1 << ":\n" << pages[p];
+      EXPECT_EQ(lines[i + 5].rfind("4.", 0), 0u) << "page " << p + 1 << ":\n" << pages[p];
+    }
+  }
+  EXPECT_EQ(groups, "ABCDEFGHIJKL") << *text;
+  t.send(keys::Esc);
+  ASSERT_TRUE(t.waitForScreenText("[ Fußball-WM 2026 ]")) << t.screenDump();
+  t.send("b");
+  ASSERT_TRUE(t.waitFor([&] { return t.screenDump().find("FUSSBALL-WELTMEISTERSCHAFT") == std::string::npos; }))
+      << t.screenDump();
+  t.send(keys::AltX);
+  expectEnd(t, before, 0);
+}
+
 }  // namespace
 }  // namespace tabulon::e2e
