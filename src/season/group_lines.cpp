@@ -45,10 +45,14 @@ std::vector<std::string> groupTableLines(const Tournament& t, const GroupTable& 
   return lines;
 }
 
-std::vector<std::string> groupNoteLines(const GroupTable& table) {
+std::vector<std::string> groupNoteLines(const GroupTable& table, std::size_t* reasonLines) {
   std::vector<std::string> lines;
-  for (const TableReason& r : table.reasons) lines.push_back((r.storedDecision ? "* " : "") + r.text);
-  for (const PendingDecision& p : table.pending) lines.push_back(p.text);
+  auto add = [&lines](const std::string& text) {
+    for (std::string& line : wrappedNote(text, kGroupNoteWidth)) lines.push_back(std::move(line));
+  };
+  for (const TableReason& r : table.reasons) add((r.storedDecision ? "* " : "") + r.text);
+  if (reasonLines) *reasonLines = lines.size();
+  for (const PendingDecision& p : table.pending) add(p.text);
   return lines;
 }
 

@@ -23,9 +23,14 @@ inline constexpr std::size_t kGroupLineWidth = 66;
 std::vector<std::string> groupTableLines(const Tournament& t, const GroupTable& table,
                                          const std::vector<std::string>& groups = {});
 
+// The widest note line of a group on screen and paper (the printer's 80 less its
+// margin and the notes' indent).
+inline constexpr std::size_t kGroupNoteWidth = 74;
+
 // The reasons, top to bottom, then what is still needed ("Japan und Senegal:
-// Fair-Play-Wertung nötig").
-std::vector<std::string> groupNoteLines(const GroupTable& table);
+// Fair-Play-Wertung nötig"), each wrapped to kGroupNoteWidth. `reasonLines`, where
+// given, gets how many of the lines are the reasons'.
+std::vector<std::string> groupNoteLines(const GroupTable& table, std::size_t* reasonLines = nullptr);
 
 // A match of a group: "3. Sp.  14.06.2026  Deutschland - Curaçao  7:1" (a play-off
 // "Entsch."), its scores as matchScoreText (knockout_lines.h) gives them; without them

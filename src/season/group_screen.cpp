@@ -153,7 +153,8 @@ void drawGroup(const TournamentSession& s, const GroupTable& table) {
     con.print(row, kLineColumn - 1, lines[i], i == 0 ? kHeader : kText);
   ++row;
   std::vector<int> matches = groupMatches(t, table.stage, table.group);
-  const std::vector<std::string> notes = groupNoteLines(table);
+  std::size_t reasonLines = 0;
+  const std::vector<std::string> notes = groupNoteLines(table, &reasonLines);
   // Where the matches and the notes do not all fit: the matches of the match day shown.
   const int room = kLastRow - row + 1 - (notes.empty() ? 0 : static_cast<int>(notes.size()) + 1);
   if (static_cast<int>(matches.size()) > room)
@@ -171,7 +172,7 @@ void drawGroup(const TournamentSession& s, const GroupTable& table) {
   }
   if (!notes.empty()) ++row;
   for (std::size_t i = 0; i < notes.size() && row <= kLastRow; ++i)
-    con.print(row++, kLineColumn, fitted(notes[i]), i < table.reasons.size() ? kText : kAlert);
+    con.print(row++, kLineColumn, fitted(notes[i]), i < reasonLines ? kText : kAlert);
 }
 
 }  // namespace

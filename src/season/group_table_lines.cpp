@@ -103,18 +103,9 @@ std::vector<std::string> crossTable(const Tournament& t, const std::vector<const
 }
 
 // A note as long as a screen row holds (75, the printer's 80 with its margin) or
-// longer, in lines: cut at a blank, the rest indented.
-void addWrapped(std::vector<std::string>& notes, std::string text) {
-  constexpr std::size_t kWidth = 75;
-  std::string indent;
-  while (indent.size() + text.size() > kWidth) {
-    std::size_t cut = text.rfind(' ', kWidth - indent.size());
-    if (cut == std::string::npos || cut == 0) cut = kWidth - indent.size();
-    notes.push_back(indent + text.substr(0, cut));
-    text.erase(0, text[cut] == ' ' ? cut + 1 : cut);
-    indent = "  ";
-  }
-  notes.push_back(indent + text);
+// longer, in lines.
+void addWrapped(std::vector<std::string>& notes, const std::string& text) {
+  for (std::string& line : wrappedNote(text, 75)) notes.push_back(std::move(line));
 }
 
 }  // namespace

@@ -28,4 +28,18 @@ std::string alphabetKey(const std::string& cp437Name) {
 
 std::string scoreText(const GoalPair& goals) { return std::to_string(goals.home) + ":" + std::to_string(goals.guest); }
 
+std::vector<std::string> wrappedNote(std::string text, std::size_t width) {
+  std::vector<std::string> lines;
+  std::string indent;
+  while (indent.size() + text.size() > width && width > indent.size()) {
+    std::size_t cut = text.rfind(' ', width - indent.size());
+    if (cut == std::string::npos || cut == 0) cut = width - indent.size();
+    lines.push_back(indent + text.substr(0, cut));
+    text.erase(0, text[cut] == ' ' ? cut + 1 : cut);
+    indent = "  ";
+  }
+  lines.push_back(indent + text);
+  return lines;
+}
+
 }  // namespace tabulon

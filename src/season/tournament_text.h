@@ -1,6 +1,7 @@
 // Small texts of a tournament that tables, ties and lines share (code page 437).
 #pragma once
 #include <string>
+#include <vector>
 
 #include "season/tournament.h"
 
@@ -15,5 +16,9 @@ std::string alphabetKey(const std::string& cp437Name);
 
 // "2:1" from the first side's view.
 std::string scoreText(const GoalPair& goals);
+
+// A note (a reason line) in lines of at most `width`: cut at a blank, the rest
+// indented by two.
+std::vector<std::string> wrappedNote(std::string text, std::size_t width);
 
 }  // namespace tabulon
