@@ -12,6 +12,14 @@ namespace tabulon {
 
 using cp437::operator""_cp;
 
+void sayNothingToDecide(Context& ctx, bool complete) {
+  warningBeep(ctx);
+  showMessage(ctx,
+              {complete ? "Hier ist nichts zu entscheiden: die Ergebnisse" : "Entschieden wird erst, wenn alle Spiele",
+               complete ? "ordnen die Tabelle." : "der Gruppe gespielt sind.", "Taste ..."},
+              false);
+}
+
 std::vector<int> chooseTeamOrder(Context& ctx, const Tournament& t, std::vector<int> teams, Criterion needed) {
   if (teams.size() > kMaxOrderedTeams) {
     // Only a hand-edited file gets here: a group that large, or a stored order of many

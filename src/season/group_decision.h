@@ -18,6 +18,10 @@ inline constexpr std::size_t kMaxOrderedTeams = 14;
 // kMaxOrderedTeams teams, after a message that says so.
 std::vector<int> chooseTeamOrder(Context& ctx, const Tournament& t, std::vector<int> teams, Criterion needed);
 
+// The beep and the message of " Entscheid " where the table needs no decision: the
+// results order it (`complete`), or the group still has matches to play.
+void sayNothingToDecide(Context& ctx, bool complete);
+
 // What an order the user gives for `needed` is stored as.
 DecisionKind decisionKindFor(Criterion needed);
 

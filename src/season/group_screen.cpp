@@ -190,9 +190,7 @@ void showGroup(TournamentSession& s, int stage, int group, const GroupScreenHelp
     ctx.block.helpTopic = help.group;
     const GroupTable table = groupTable(s.tournament, stage, name(), upTo);
     drawGroup(s, table);
-    std::array<bool, kGroupBar.size() + 1> disabled{};
-    disabled[kDecide] = table.pending.empty();
-    const int item = barChoice(ctx, kGroupBar, kPrevious, disabled);
+    const int item = barChoice(ctx, kGroupBar, kPrevious);
     switch (item) {
       case 0:
       case kMenu:
@@ -221,9 +219,13 @@ void showGroup(TournamentSession& s, int stage, int group, const GroupScreenHelp
         }
         break;
       }
-      case kDecide:
-        decide(s, table);
+      case kDecide: {
+        // Decided is the final table, whichever match day shows.
+        const GroupTable final = groupTable(s.tournament, stage, name());
+        if (final.pending.empty()) sayNothingToDecide(ctx, final.complete);
+        else decide(s, final);
         break;
+      }
       case kPrint:
         printLines(ctx, "TABULON Gruppe " + name(), groupPrintLines(s.tournament, stage, name(), upTo));
         break;

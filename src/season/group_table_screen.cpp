@@ -172,12 +172,7 @@ void decide(TableScreen& ts) {
                                                     : Criterion::Coefficient;
       }
   if (teams.size() < 2) {
-    warningBeep(ctx);
-    showMessage(ctx,
-                {table.complete ? "Hier ist nichts zu entscheiden: die Ergebnisse"
-                                : "Entschieden wird erst, wenn alle Spiele",
-                 table.complete ? "ordnen die Tabelle." : "der Gruppe gespielt sind.", "Taste ..."},
-                false);
+    sayNothingToDecide(ctx, table.complete);
     return;
   }
   const std::vector<int> order = chooseTeamOrder(ctx, ts.t(), teams, needed);

@@ -309,10 +309,16 @@ TEST(WMDecisions, FairPlayPointsPutJapanBeforeSenegalIn2018) {
                                                           {test::teamNumber(t, "Senegal"), -6}}));
   EXPECT_EQ(f.mem.beeps(), 0);
 
-  // A second Entscheid has nothing left to decide: the beep, nothing written.
+  // A second Entscheid has nothing left to decide: the beep and the message that says
+  // so, as CL's; nothing written.
   const std::string before = f.dir.read("DATEN/WM2018.TUR");
+  std::vector<std::string> boxes;
+  f.record(boxes, [&f] { return f.boxSeen(); });
   f.mem.keys({k::kEnter, "g", k::kEnter, "n"});
   EXPECT_FALSE(f.run());
+  f.mem.onInput = {};
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "box Hier ist nichts zu entscheiden: die Ergebnisse|ordnen die Tabelle.|Taste ...");
   EXPECT_EQ(f.mem.beeps(), 1);
   EXPECT_EQ(f.dir.read("DATEN/WM2018.TUR"), before);
 }
