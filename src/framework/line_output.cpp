@@ -43,8 +43,13 @@ void printLines(Context& ctx, const std::string& jobTitle, const std::vector<std
 
 std::vector<std::size_t> paragraphStarts(const std::vector<std::string>& lines) {
   std::vector<std::size_t> starts;
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (!lines[i].empty() && (i == 0 || lines[i - 1].empty())) starts.push_back(i);
+  bool heading = false;  // the paragraph before is one line
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty() || (i > 0 && !lines[i - 1].empty())) continue;
+    // A heading goes with what follows it: the two are one block.
+    if (!heading) starts.push_back(i);
+    heading = i + 1 == lines.size() || lines[i + 1].empty();
+  }
   return starts;
 }
 

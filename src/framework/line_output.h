@@ -24,7 +24,9 @@ std::vector<std::string> withMargin(const std::vector<std::string>& lines);
 void printLines(Context& ctx, const std::string& jobTitle, const std::vector<std::string>& lines,
                 const std::vector<std::size_t>& blockStarts = {});
 
-// The first line of every paragraph of `lines`: of the lines that empty lines part.
+// The first line of every paragraph of `lines`: of the lines that empty lines part. A
+// paragraph of one line (a heading: "Sechzehntelfinale") begins no block of its own:
+// it starts the block of the paragraph after it.
 std::vector<std::size_t> paragraphStarts(const std::vector<std::string>& lines);
 
 // The lines with the margin into `fileName` in the working directory, replaced whole,

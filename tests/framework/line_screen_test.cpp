@@ -105,5 +105,27 @@ TEST(LineScreen, ItsParagraphsStayWholeOnPagesWhereItKeepsThem) {
   EXPECT_EQ(paragraphStarts({"", "a", "b", "", "", "c", ""}), (std::vector<std::size_t>{1, 5}));
 }
 
+// A paragraph of one line is a heading: it goes to the next page with the paragraph after
+// it rather than end a page alone (a title and a heading, one after the other, too).
+TEST(LineScreen, AHeadingOnPagesStaysWithTheParagraphAfterIt) {
+  EXPECT_EQ(paragraphStarts({"Titel", "", "Runde", "", "a", "b", "", "c", "d", "", "Ende"}),
+            (std::vector<std::size_t>{0, 7, 10}));
+  test::Fixture f;
+  f.ctx.block.configTexts[2] = "LPT1";
+  f.ctx.block.configTexts[3] = "DRUCKER.STR";
+  std::string control = "Steuerdatei\r\n";
+  for (int k = 1; k <= 23; ++k) control += " *\r\n";
+  f.dir.write("DRUCKER.STR", control);
+  f.mem.printer.pageLines["LPT1"] = 10;
+  LineScreen screen = plainLineScreen({"A1", "A2", "A3", "A4", "", "Runde", "", "B1", "B2"}, "TABULON Test", "TEST.TXT",
+                                      "Der Test");
+  screen.heading = "Kopf";
+  screen.keepParagraphs = true;
+  f.mem.keys({"r", "n", "k", "z"});
+  showLineScreen(f.ctx, screen);
+  EXPECT_EQ(f.mem.printer.printed("LPT1"),
+            "\r\n    Kopf\r\n\r\n    A1\r\n    A2\r\n    A3\r\n    A4\r\n\r\n\f    Runde\r\n\r\n    B1\r\n    B2\r\n");
+}
+
 }  // namespace
 }  // namespace tabulon

@@ -190,6 +190,25 @@ TEST(WMGroups, TheOverviewOnPagesSplitsNoGroup) {
   EXPECT_EQ(g.mem.printer.printed("LPT1"), withoutBreaks);
 }
 
+// The bracket and the rounds of 2026 on pages of 60 and of 66 lines: the heading of the
+// quarter-finals or of the semi-finals would end a page, its first match on the next;
+// it starts the next page with it. A device gets the same lines without the breaks.
+TEST(WMKnockout, OnPagesARoundsHeadingStaysWithItsFirstMatch) {
+  ShippedFixture device;
+  device.mem.keys({k::kEnter, "k", "r", "n", "k"});
+  EXPECT_FALSE(device.run());
+  for (const auto& [page, heading] : {std::pair{60, "Viertelfinale"}, std::pair{66, "Halbfinale"}}) {
+    ShippedFixture f;
+    f.mem.printer.pageLines["LPT1"] = page;
+    f.mem.keys({k::kEnter, "k", "r", "n", "k"});
+    EXPECT_FALSE(f.run());
+    std::string printed = f.mem.printer.printed("LPT1");
+    EXPECT_NE(printed.find(std::string("\f    ") + heading + "\r\n\r\n    Spiel "), std::string::npos) << page;
+    std::erase(printed, '\f');
+    EXPECT_EQ(printed, device.mem.printer.printed("LPT1"));
+  }
+}
+
 // 1954 played extra time in the groups and 1958 in its play-offs: the score after 90
 // minutes, after extra time and "n.V." fit the screen beside the pairing.
 TEST(WMGroups, AGroupMatchWithExtraTimeShowsItsWholeScore) {
