@@ -224,28 +224,28 @@ TEST(WMGroups, AGroupMatchWithExtraTimeShowsItsWholeScore) {
   }
 }
 
-// Two teams with names of 20 characters, level but for their match: the reason line
-// is too long for paper. On screen, printer and in the files it wraps at a blank, the
+// Three teams level on points and goals, apart only by their matches against each
+// other: the reason between the two with names of 20 characters is 84 long, too long
+// for paper and file. On screen, printer and in the files it wraps at a blank, the
 // rest under the reason's text; no line passes 80 columns.
 TEST(WMGroups, AReasonNamingTwoLongNamesWrapsWithinEightyColumns) {
   const std::string kongo = "Demokrat. Rep. Kongo", emirate = "Vereinigte Arab. Em.";
-  Tournament t = test::oneGroup("FIFA-WM 2018", {{kongo, emirate, "1:0", "", "", 1},
-                                                 {"Chile", "Peru", "0:0", "", "", 1},
-                                                 {kongo, "Chile", "0:1", "", "", 2},
-                                                 {emirate, "Peru", "1:0", "", "", 2},
-                                                 {kongo, "Peru", "2:1", "", "", 3},
-                                                 {emirate, "Chile", "2:1", "", "", 3}});
+  Tournament t = test::oneGroup("FIFA-WM 2018", {{kongo, "Chile", "2:0", "", "", 1},
+                                                 {emirate, "Peru", "3:1", "", "", 1},
+                                                 {"Chile", emirate, "1:0", "", "", 2},
+                                                 {kongo, "Peru", "2:1", "", "", 2},
+                                                 {emirate, kongo, "1:0", "", "", 3},
+                                                 {"Chile", "Peru", "3:0", "", "", 3}});
   t.title = "Test";
   for (TournamentMatch& m : t.matches) m.group = "A", m.date = "20.06.2018";
-  const std::string first = kongo + " vor " + emirate + ": direkter Vergleich 3:0";
-  ASSERT_EQ(first.size(), 69u);  // and " Punkte": 76, beyond the 74 after margin and indent
+  const std::string first = kongo + " vor " + emirate + ": direkter Vergleich,";
   WMFixture f;
   f.usePrinter();
   f.worldCup("WM2018.TUR", tournamentFileText(t));
   f.mem.keys({k::kEnter, "g", k::kEnter});
   EXPECT_FALSE(f.run());
   EXPECT_EQ(f.text(17, 4, 79), first) << f.screen();
-  EXPECT_EQ(test::trimmed(f.row(18, 4, 79)), "  Punkte");
+  EXPECT_EQ(test::trimmed(f.row(18, 4, 79)), "  Tordifferenz +1:0");
   f.mem.keys({k::kEnter, "g", k::kEnter, "r", "n", "k", "d", k::kEnter, k::kEsc, "r", "n", "k", "d", k::kEnter});
   EXPECT_FALSE(f.run());
   ASSERT_EQ(f.mem.printer.jobs.size(), 2u);
@@ -253,7 +253,7 @@ TEST(WMGroups, AReasonNamingTwoLongNamesWrapsWithinEightyColumns) {
                                          f.dir.read("WMGR2018.TUR")};
   for (const std::string& out : outputs) {
     const std::string margin = &out == &outputs.back() ? "" : "    ";
-    EXPECT_NE(out.find("\r\n" + margin + "  " + first + "\r\n" + margin + "    Punkte\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\r\n" + margin + "  " + first + "\r\n" + margin + "    Tordifferenz +1:0\r\n"), std::string::npos) << out;
     for (std::size_t at = 0, end; (end = out.find("\r\n", at)) != std::string::npos; at = end + 2)
       EXPECT_LE(end - at, 80u) << out.substr(at, end - at);
   }
