@@ -55,6 +55,13 @@ int TipSchedule::firstOpenDay() const {
   return std::max(1, dayCount());
 }
 
+bool TipSchedule::hasKnockout() const {
+  for (const TipMatchDay& d : days)
+    for (const TipMatch& m : d.matches)
+      if (m.knockout) return true;
+  return false;
+}
+
 TipSchedule tipScheduleOf(const SeasonData& season, const std::vector<PointDeduction>& deductions) {
   TipSchedule schedule;
   schedule.title = seasonTitle(season);
