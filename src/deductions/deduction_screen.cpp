@@ -154,10 +154,8 @@ std::optional<PointDeduction> editForm(DeductionScreen& s, PointDeduction d) {
 bool save(DeductionScreen& s) {
   if (!saveBesideSeason(s.ctx(), s.file, deductionFileText(s.list))) return false;
   s.saved = s.list;
-  MessageBoxRequest req;
-  req.lines = {"Die Punktabzüge wurden in der "_cp, "Datei " + s.file.path.filename().string(), "gespeichert. Taste ..."};
-  for (std::string& line : req.lines) line.resize(std::max(line.size(), req.lines[0].size()), ' ');
-  messageBox(s.ctx(), req);
+  showMessage(s.ctx(), {"Die Punktabzüge wurden in der "_cp, "Datei " + s.file.path.filename().string(), "gespeichert. Taste ..."},
+              false);
   return true;
 }
 
