@@ -75,9 +75,8 @@ std::string fileProblem(const Error& e) {
     case errc::kPermissionDenied: return "keine Berechtigung";
     case errc::kDiskFull: return "Datentr\xc3\xa4ger voll";
     case errc::kNotAFile:
-      if (e.detail().find(kTooLargeDetail) != std::string::npos)
-        return std::string("gr\xc3\xb6\xc3\x9f" "er als ") + kMaxSeasonFileText;
-      return "keine gew\xc3\xb6hnliche Datei";
+      return refusedForSize(e) ? std::string("gr\xc3\xb6\xc3\x9f" "er als ") + kMaxSeasonFileText
+                               : "keine gew\xc3\xb6hnliche Datei";
     default: return "Fehler " + std::to_string(e.number());
   }
 }
