@@ -251,9 +251,7 @@ int runExportSeason(const std::vector<std::string>& args, std::ostream& out, std
         if (!readTournament(bytes, t, why)) throw Refusal{"keine lesbare Turnierdatei: " + cp437::toUtf8(why)};
         if (format == "csv") return tournamentCsv(t, texts);
         if (format == "json") return tournamentJson(t);
-        const auto lines = tournamentText(t);
-        if (!lines) throw Refusal{"--format txt gibt es f\xc3\xbcr Turnierdateien noch nicht"};
-        return *lines;
+        return tournamentText(t);
       }
       SeasonData data;
       if (!readSeason(bytes, data)) throw Refusal{"keine lesbare Saisondatei"};
