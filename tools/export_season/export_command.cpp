@@ -85,17 +85,14 @@ struct Refusal {
   std::string text;
 };
 
-// A tournament file by its name (*.TUR) or by its first item.
-bool isTournamentFile(const std::string& name, const std::string& bytes) {
-  std::string ext = fs::path(name).extension().string();
-  for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return ext == kTournamentFileSuffix || bytes.rfind("\"TURNIER\"", 0) == 0;
-}
-
-
 std::string upperCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
+}
+
+// A tournament file by its name (*.TUR) or by its first item.
+bool isTournamentFile(const std::string& name, const std::string& bytes) {
+  return upperCase(fs::path(name).extension().string()) == kTournamentFileSuffix || bytes.rfind("\"TURNIER\"", 0) == 0;
 }
 
 bool endsWith(const std::string& text, const std::string& end) {
