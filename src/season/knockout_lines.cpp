@@ -24,10 +24,8 @@ std::string padded(std::string s, std::size_t width) {
   return s;
 }
 
-bool validTeam(const Tournament& t, int team) { return team > 0 && team <= static_cast<int>(t.teams.size()); }
-
 std::string sideName(const Tournament& t, const MatchSide& side) {
-  if (validTeam(t, side.team)) return tournamentTeamName(t, side.team);
+  if (t.hasTeam(side.team)) return tournamentTeamName(t, side.team);
   if (!side.placeholder.empty()) return placeholderText(side.placeholder);
   return "offen";
 }
@@ -98,7 +96,7 @@ std::vector<int> bracketStages(const Tournament& t) {
 // data cannot decide it), or the one its placeholder names.
 int childOf(const Tournament& t, const MatchSide& side, const std::vector<KnockoutTie>& prev, const std::set<int>& used) {
   auto free = [&](int i) { return !used.count(i); };
-  if (validTeam(t, side.team)) {
+  if (t.hasTeam(side.team)) {
     for (std::size_t i = 0; i < prev.size(); ++i)
       if (free(static_cast<int>(i)) && prev[i].winner == side.team) return static_cast<int>(i);
     for (std::size_t i = 0; i < prev.size(); ++i)

@@ -76,8 +76,6 @@ bool inRound(const TournamentMatch& m, const TournamentRound& r, const Tournamen
   return m.round == r.round;
 }
 
-bool known(const Tournament& t, int team) { return team > 0 && team <= static_cast<int>(t.teams.size()); }
-
 }  // namespace
 
 std::vector<TournamentRound> tournamentRounds(const Tournament& t) {
@@ -184,7 +182,7 @@ int roundToOpen(const Tournament& t, const std::vector<TournamentRound>& rounds)
       const TournamentMatch& m = t.matches[static_cast<std::size_t>(i)];
       if (m.status == MatchStatus::Cancelled) continue;
       if (m.score.fullTime) lastPlayed = static_cast<int>(r);
-      else if (known(t, m.home.team) && known(t, m.guest.team)) return static_cast<int>(r);
+      else if (t.hasTeam(m.home.team) && t.hasTeam(m.guest.team)) return static_cast<int>(r);
     }
   return lastPlayed;
 }

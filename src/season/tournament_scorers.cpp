@@ -56,7 +56,7 @@ std::vector<std::string> scorerLines(const Tournament& t, const ScorerTable& tab
     const ScorerRow& r = table.rows[i];
     const bool shared = i > 0 && table.rows[i - 1].rank == r.rank;
     const std::string rank = shared ? "    " : formatTemplate("###.", {double(r.rank)});
-    const std::string team = r.team > 0 && r.team <= static_cast<int>(t.teams.size()) ? tournamentTeamName(t, r.team) : "";
+    const std::string team = t.hasTeam(r.team) ? tournamentTeamName(t, r.team) : "";
     lines.push_back(rank + "  " + fitted(r.name, 26) + " " + fitted(team, 20) +
                     formatTemplate(" ####  ", {double(r.goals)}) +
                     (r.penalties > 0 ? formatTemplate("####", {double(r.penalties)}) : std::string(4, ' ')));
