@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "framework/numeric_template.h"
+#include "framework/padding.h"
 #include "platform/cp437.h"
 #include "season/group_table.h"
 #include "season/knockout_lines.h"
@@ -15,11 +16,6 @@ namespace tabulon {
 using cp437::operator""_cp;
 
 namespace {
-
-std::string trimmed(std::string s) {
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
 
 // `name` cut so that it and `tail` fit the label's width.
 std::string label(const std::string& name, const std::string& tail) {
