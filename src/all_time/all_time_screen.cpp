@@ -290,14 +290,6 @@ std::string chooseLeague(Context& ctx, const std::vector<std::string>& extension
   }
 }
 
-void notice(Context& ctx, std::array<std::string, 3> lines) {
-  MessageBoxRequest box;
-  // The first line sets the box's width.
-  const std::size_t width = std::max({lines[0].size(), lines[1].size(), lines[2].size()});
-  lines[0].resize(width, ' ');
-  box.lines = std::move(lines);
-  messageBox(ctx, box);
-}
 
 }  // namespace
 
@@ -307,7 +299,7 @@ void showAllTime(AllTimeModule& m) {
   backgroundRedraw(ctx);
   const std::vector<std::string> extensions = leagueExtensions(ctx.workDir);
   if (extensions.empty()) {
-    notice(ctx, {"Im Verzeichnis DATEN gibt es", "keine Saisondatei.", "Taste ..."});
+    showMessage(ctx, {"Im Verzeichnis DATEN gibt es", "keine Saisondatei.", "Taste ..."}, false);
     return;
   }
   m.extension = extensions.front();
@@ -322,10 +314,12 @@ void showAllTime(AllTimeModule& m) {
     if (!data.unreadable.empty()) {
       const std::size_t more = data.unreadable.size() - 1;
       const bool large = !data.tooLarge.empty() && data.tooLarge.front() == data.unreadable.front();
-      notice(ctx, {cp437::fromUtf8("Nicht lesbar und nicht gezählt: "),
+      showMessage(ctx,
+                  {cp437::fromUtf8("Nicht lesbar und nicht gezählt: "),
                    data.unreadable.front() + (large ? cp437::fromUtf8(" (größer als ") + kMaxSeasonFileText + ")" : "") +
                        (more ? " und " + std::to_string(more) + " weitere" : ""),
-                   "Taste ..."});
+                   "Taste ..."},
+                  false);
     }
     if (data.table.seasonCount() == 0) {
       if (!ask) return;

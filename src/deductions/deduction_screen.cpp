@@ -8,6 +8,7 @@
 #include "framework/list_edit_screen.h"
 #include "framework/menus.h"
 #include "framework/numeric_template.h"
+#include "framework/padding.h"
 #include "framework/output_screen.h"
 #include "framework/screen.h"
 #include "framework/text_field.h"
@@ -35,11 +36,6 @@ constexpr std::array<MenuItem, 7> kBar{{
     {" Zurück ", 'Z', ""},
 }};
 constexpr std::array<int, 7> kBarColumns{3, 7, 11, 17, 26, 36, 48};
-
-std::string padded(std::string text, std::size_t width) {
-  text.resize(std::max(text.size(), width), ' ');
-  return text;
-}
 
 struct DeductionScreen {
   DeductionScreen(IpModule& module, SideFile sideFile) : m(module), file(std::move(sideFile)) {}
@@ -154,10 +150,8 @@ std::optional<PointDeduction> editForm(DeductionScreen& s, PointDeduction d) {
 bool save(DeductionScreen& s) {
   if (!saveBesideSeason(s.ctx(), s.file, deductionFileText(s.list))) return false;
   s.saved = s.list;
-  MessageBoxRequest req;
-  req.lines = {"Die Punktabzüge wurden in der "_cp, "Datei " + s.file.path.filename().string(), "gespeichert. Taste ..."};
-  for (std::string& line : req.lines) line.resize(std::max(line.size(), req.lines[0].size()), ' ');
-  messageBox(s.ctx(), req);
+  showMessage(s.ctx(), {"Die Punktabzüge wurden in der "_cp, "Datei " + s.file.path.filename().string(), "gespeichert. Taste ..."},
+              false);
   return true;
 }
 

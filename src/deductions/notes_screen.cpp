@@ -1,6 +1,5 @@
 #include "deductions/notes_screen.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -65,10 +64,8 @@ bool save(NotesScreen& s) {
   if (!saveBesideSeason(s.ctx(), s.file, seasonNotesText(lines))) return false;
   s.saved = lines;
   s.ctx().console().showCursor(false);
-  MessageBoxRequest req;
-  req.lines = {"Die Saison-Info wurde in der", "Datei " + s.file.path.filename().string(), "gespeichert. Taste ..."};
-  for (std::string& line : req.lines) line.resize(std::max(line.size(), req.lines[0].size()), ' ');
-  messageBox(s.ctx(), req);
+  showMessage(s.ctx(), {"Die Saison-Info wurde in der", "Datei " + s.file.path.filename().string(), "gespeichert. Taste ..."},
+              false);
   return true;
 }
 

@@ -17,13 +17,10 @@ bool saveBesideSeason(Context& ctx, SideFile& file, const std::string& bytes) {
     return false;
   }
   warningBeep(ctx);
-  MessageBoxRequest req;
-  req.lines = {"Die Datei " + file.path.filename().string() + " wurde inzwischen ",
-               "von einem anderen Programm geändert."_cp, "Nicht gespeichert. Taste ...      "};
-  // The box takes its width from line 1: the others as wide.
-  for (std::string& line : req.lines) line.resize(std::max(line.size(), req.lines[0].size()), ' ');
-  req.alert = true;
-  messageBox(ctx, req);
+  showMessage(ctx,
+              {"Die Datei " + file.path.filename().string() + " wurde inzwischen ",
+               "von einem anderen Programm geändert."_cp, "Nicht gespeichert. Taste ...      "},
+              true);
   return false;
 }
 

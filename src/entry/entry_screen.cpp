@@ -241,14 +241,7 @@ bool save(EntryScreen& s) {
 // discarded); `saved` tells which.
 bool mayLeave(EntryScreen& s, bool& saved) {
   saved = false;
-  if (!hasChanges(s.form)) return true;
-  switch (askAboutUnsavedEntries(s.ctx())) {
-    case UnsavedChoice::Discard: return true;
-    case UnsavedChoice::Back: return false;
-    case UnsavedChoice::Save: break;
-  }
-  saved = save(s);
-  return saved;
+  return mayLeaveScreen(s.ctx(), hasChanges(s.form), [&] { return saved = save(s); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "framework/input.h"
+#include "framework/output_screen.h"
 #include "framework/screen.h"
 #include "platform/cp437.h"
 
@@ -111,13 +112,7 @@ void runFieldScreen(Context& ctx, std::vector<GridField>& fields, int& focus, st
   for (;;) {
     repaint();
     const Key key = standardKeyRead(ctx, [&](Context& c) -> Key {
-      if (c.mouse.row == 25) {
-        for (std::size_t i = 0; i < bar.size() && i < barColumns.size(); ++i) {
-          const int from = barColumns[i], to = from + static_cast<int>(cp437::fromUtf8(bar[i].text).size());
-          if (c.mouse.col >= from && c.mouse.col < to) return Key(1, bar[i].hotkey);
-        }
-        return {};
-      }
+      if (c.mouse.row == 25) return hotkeyBarClick(c, 25, bar, barColumns);
       for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
         const GridField& f = fields[static_cast<std::size_t>(i)];
         if (c.mouse.row == f.row && c.mouse.col >= f.col && c.mouse.col < f.col + f.width) {

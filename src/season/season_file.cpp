@@ -89,9 +89,7 @@ bool loadSeason(SeasonData& season, const std::string& seasonFileName, const std
   try {
     bytes = readFileWhole(*path, kMaxSeasonFileBytes);
   } catch (const Error& e) {
-    if (e.number() == errc::kNotAFile && e.detail().find(kTooLargeDetail) != std::string::npos) {
-      why = SeasonLoadFault::TooLarge;
-    }
+    if (refusedForSize(e)) why = SeasonLoadFault::TooLarge;
     return false;
   }
 

@@ -147,7 +147,7 @@ struct Tournament {
 
   // n in 1..teams.size(); anything else fails with error 9, as SeasonData's tables do.
   const TournamentTeam& team(int n) const;
-  // Whether n names a team: a side not yet known holds 0.
+  // Whether n names a team of the tournament (0 is a side not known yet).
   bool hasTeam(int n) const { return n > 0 && n <= static_cast<int>(teams.size()); }
   // The stage of index n; nullptr for none.
   const Stage* stageAt(int n) const {

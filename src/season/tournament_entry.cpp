@@ -342,17 +342,7 @@ void editGoals(EntryScreen& e) {
     side.erase(std::remove_if(side.begin(), side.end(), [](const ScorerLine& l) { return l.empty(); }), side.end());
 }
 
-bool mayLeave(EntryScreen& e, bool& saved) {
-  saved = false;
-  if (!hasChanges(e.form)) return true;
-  switch (askAboutUnsavedEntries(e.ctx())) {
-    case UnsavedChoice::Discard: return true;
-    case UnsavedChoice::Back: return false;
-    case UnsavedChoice::Save: break;
-  }
-  saved = save(e);
-  return saved;
-}
+bool mayLeave(EntryScreen& e) { return mayLeaveScreen(e.ctx(), hasChanges(e.form), [&e] { return save(e); }); }
 
 enum class EntryExit { Chooser, Menu };
 
@@ -400,7 +390,6 @@ EntryExit enterRound(TournamentSession& s, const TournamentRound& round, const T
       continue;
     }
     const char letter = key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : 0;
-    bool saved = false;
     if (letter == 'S') {
       if (save(e)) return EntryExit::Chooser;
     } else if (letter == 'L') {
@@ -411,9 +400,9 @@ EntryExit enterRound(TournamentSession& s, const TournamentRound& round, const T
     } else if (letter == 'V' || letter == 'E') {
       if (!openPart(e.form, letter == 'V' ? ScorePart::ExtraTime : ScorePart::Penalties)) warningBeep(ctx);
     } else if (letter == 'T' || key == keys::kEsc) {
-      if (mayLeave(e, saved)) return EntryExit::Chooser;
+      if (mayLeave(e)) return EntryExit::Chooser;
     } else if (letter == 'M') {
-      if (mayLeave(e, saved)) return EntryExit::Menu;
+      if (mayLeave(e)) return EntryExit::Menu;
     } else {
       warningBeep(ctx);
     }

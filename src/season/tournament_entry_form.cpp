@@ -28,8 +28,6 @@ std::optional<GoalPair> pairOf(const GoalFields& f) {
   return GoalPair{std::stoi(f.homeGoals), std::stoi(f.guestGoals)};
 }
 
-bool known(const Tournament& t, int team) { return team > 0 && team <= static_cast<int>(t.teams.size()); }
-
 std::vector<std::pair<int, ScorePart>> shownFields(const Tournament& t, const TournamentEntryForm& form) {
   std::vector<std::pair<int, ScorePart>> out;
   for (std::size_t i = 0; i < form.matches.size(); ++i)
@@ -118,7 +116,7 @@ TournamentEntryForm tournamentEntryForm(const Tournament& t, const TournamentRou
           {sc.minute, sc.name, sc.penalty ? GoalKind::Penalty : sc.ownGoal ? GoalKind::OwnGoal : GoalKind::Normal});
     e.scorersStart = e.scorers;
     e.scorersAsRead = m.scorers;
-    const bool locked = !known(t, m.home.team) || !known(t, m.guest.team) || m.status == MatchStatus::Cancelled;
+    const bool locked = !t.hasTeam(m.home.team) || !t.hasTeam(m.guest.team) || m.status == MatchStatus::Cancelled;
     for (GoalFields& f : e.parts) f.locked = locked;
     if (firstOpen < 0 && !locked && !m.score.fullTime) firstOpen = static_cast<int>(form.matches.size());
     form.matches.push_back(std::move(e));

@@ -313,8 +313,6 @@ int leaguePhaseStage(const Tournament& t, int before) {
   return -1;
 }
 
-bool validTeam(const Tournament& t, int team) { return team > 0 && team <= static_cast<int>(t.teams.size()); }
-
 // A placeholder the results decide: a group place, a third's slot, a match's winner or
 // loser (league places are drawn).
 bool followsResults(const std::string& p) {
@@ -335,7 +333,7 @@ class Resolver {
   // the results is decided anew while its match has none; a team entered with a result
   // stays, as does one drawn or given by the data without a placeholder.
   int resolve(const TournamentMatch& m, const MatchSide& side, const MatchSide& other) {
-    if (validTeam(t_, side.team) && (hasResult(m) || !followsResults(side.placeholder))) return side.team;
+    if (t_.hasTeam(side.team) && (hasResult(m) || !followsResults(side.placeholder))) return side.team;
     return decided(m, side, other);
   }
 
@@ -565,8 +563,8 @@ Tournament resolvedSides(const Tournament& t, bool open, std::vector<SideConflic
       const TournamentMatch& m = out.matches[i];
       if (m.stage != static_cast<int>(s)) continue;
       auto side = [&](const MatchSide& own, const MatchSide& other, bool home) {
-        if (!open && !validTeam(out, own.team)) return own.team;
-        if (conflicts && validTeam(out, own.team) && hasResult(m) && followsResults(own.placeholder))
+        if (!open && !out.hasTeam(own.team)) return own.team;
+        if (conflicts && out.hasTeam(own.team) && hasResult(m) && followsResults(own.placeholder))
           if (const int now = resolver.decided(m, own, other); now != 0 && now != own.team)
             conflicts->push_back({static_cast<int>(i), home, own.team, now});
         return resolver.resolve(m, own, other);
@@ -597,7 +595,7 @@ std::vector<int> sideCandidates(const Tournament& t, int matchIndex, bool home) 
   if (matchIndex < 0 || matchIndex >= static_cast<int>(t.matches.size())) return {};
   const TournamentMatch& m = t.matches[static_cast<std::size_t>(matchIndex)];
   const MatchSide& side = home ? m.home : m.guest;
-  if (validTeam(t, side.team)) return {side.team};
+  if (t.hasTeam(side.team)) return {side.team};
   std::vector<int> places;
   if (!leaguePlaces(side.placeholder, &places)) return {};
   const int stage = leaguePhaseStage(t, m.stage);
@@ -616,7 +614,7 @@ std::string sideLabel(const Tournament& t, int matchIndex, bool home) {
   if (matchIndex < 0 || matchIndex >= static_cast<int>(t.matches.size())) return "offen";
   const TournamentMatch& m = t.matches[static_cast<std::size_t>(matchIndex)];
   const MatchSide& side = home ? m.home : m.guest;
-  if (validTeam(t, side.team)) return tournamentTeamName(t, side.team);
+  if (t.hasTeam(side.team)) return tournamentTeamName(t, side.team);
   if (!side.placeholder.empty()) return placeholderText(side.placeholder);
   return "offen";
 }

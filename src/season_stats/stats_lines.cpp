@@ -4,6 +4,7 @@
 #include <array>
 
 #include "framework/numeric_template.h"
+#include "framework/padding.h"
 #include "platform/cp437.h"
 #include "season/team_balance.h"
 
@@ -19,11 +20,6 @@ constexpr std::size_t kLabelWidth = 23;
 constexpr std::size_t kMaxLine = 77;
 const std::string kMargin(4, ' ');
 
-std::string trimmed(std::string s) {
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
 std::string longName(const SeasonData& s, int team) { return trimmed(s.team(team).longName); }
 
 // The five-character label, its fillers (code 255) as blanks.
@@ -32,10 +28,6 @@ std::string shortName(const SeasonData& s, int team) {
   for (char& c : label)
     if (c == '\xFF') c = ' ';
   return trimmed(label);
-}
-
-std::string rightAligned(const std::string& text, std::size_t width) {
-  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 
 // " <label, 23 wide><figure, 5 wide><rest>".

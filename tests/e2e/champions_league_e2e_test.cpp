@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "demo_dir.h"
 #include "pty_terminal.h"
@@ -23,6 +25,19 @@ void toSeasonList(PtyTerminal& t) {
   ASSERT_TRUE(t.waitForText(5, 8, " CHAMPIONS LEAGUE ")) << t.screenDump();
   EXPECT_EQ(t.text(1, 19, 18), " CHAMPIONS LEAGUE ");
   ASSERT_TRUE(t.waitForScreenText("CL2024.TUR")) << t.screenDump();
+}
+
+// From a season's menu (its frame title `menu`) by `key` to the screen that shows `shown`.
+::testing::AssertionResult fromMenu(PtyTerminal& t, std::string_view menu, std::string_view key, std::string_view shown) {
+  if (!t.waitForScreenText(menu)) return ::testing::AssertionFailure() << "no " << menu << "\n" << t.screenDump();
+  t.send(key);
+  if (!t.waitForScreenText(shown)) return ::testing::AssertionFailure() << "no " << shown << "\n" << t.screenDump();
+  return ::testing::AssertionSuccess();
+}
+
+// `key` pressed `times` times.
+void press(PtyTerminal& t, std::string_view key, int times) {
+  for (int i = 0; i < times; ++i) t.send(key);
 }
 
 std::string trimmedRow(PtyTerminal& t, int row, int col, int width) {
@@ -45,26 +60,20 @@ TEST(E2eChampionsLeague, TheLeaguePhaseTheRoundOf16TheFinalEnteredAndTheBracketT
 
   // The running season is preselected: Enter, the menu, the league phase.
   t.send(keys::Enter);
-  ASSERT_TRUE(t.waitForScreenText("[ CL2024.TUR ]")) << t.screenDump();
-  t.send("p");
-  ASSERT_TRUE(t.waitForScreenText("Tabelle nach dem  8. Spieltag")) << t.screenDump();
+  ASSERT_TRUE(fromMenu(t, "[ CL2024.TUR ]", "p", "Tabelle nach dem  8. Spieltag"));
   std::vector<std::string> eight;
   for (int r = 5; r <= 12; ++r) eight.push_back(trimmedRow(t, r, 12, 20));
   EXPECT_EQ(eight, (std::vector<std::string>{"FC Liverpool", "FC Barcelona", "FC Arsenal", "Inter Mailand",
                                              "Atlético Madrid", "Bayer 04 Leverkusen", "OSC Lille", "Aston Villa"}));
   EXPECT_EQ(t.text(15, 3, 29), " 11. ↑5  Real Madrid         ");
   EXPECT_EQ(t.text(16, 3, 29), " 12. ↑3  FC Bayern München   ");
-  for (int i = 0; i < 10; ++i) t.send(keys::Down);
+  press(t, keys::Down, 10);
   ASSERT_TRUE(t.waitForText(23, 4, "Real Madrid vor FC Bayern München: Auswärtssiege 2:1")) << t.screenDump();
   t.send(keys::Esc);
 
   // The round of 16 as the data has it.
-  ASSERT_TRUE(t.waitForScreenText("[ CL2024.TUR ]")) << t.screenDump();
-  t.send("k");
-  ASSERT_TRUE(t.waitForScreenText("Turnierbaum")) << t.screenDump();
-  t.send(keys::Up);
-  t.send(keys::Up);
-  t.send(keys::Up);
+  ASSERT_TRUE(fromMenu(t, "[ CL2024.TUR ]", "k", "Turnierbaum"));
+  press(t, keys::Up, 3);
   t.send(keys::Enter);
   ASSERT_TRUE(t.waitForText(4, 4, "Achtelfinale")) << t.screenDump();
   EXPECT_EQ(trimmedRow(t, 6, 4, 76), "FC Brügge - Aston Villa   Gesamt 1:6");
@@ -79,14 +88,8 @@ TEST(E2eChampionsLeague, TheLeaguePhaseTheRoundOf16TheFinalEnteredAndTheBracketT
   t.send(keys::Esc);
 
   // Eingabe: the round of 16's second legs, a level shoot-out refused, nothing written.
-  ASSERT_TRUE(t.waitForScreenText("[ CL2024.TUR ]")) << t.screenDump();
-  t.send("e");
-  ASSERT_TRUE(t.waitForScreenText("Achtelfinale Rück")) << t.screenDump();
-  t.send(keys::Up);
-  t.send(keys::Up);
-  t.send(keys::Up);
-  t.send(keys::Up);
-  t.send(keys::Up);
+  ASSERT_TRUE(fromMenu(t, "[ CL2024.TUR ]", "e", "Achtelfinale Rück"));
+  press(t, keys::Up, 5);
   t.send(keys::Enter);
   ASSERT_TRUE(t.waitForText(4, 5, "Achtelfinale, Rückspiele")) << t.screenDump();
   t.send(keys::Down);  // FC Liverpool - Paris Saint-Germain
@@ -119,14 +122,11 @@ TEST(E2eChampionsLeague, TheLeaguePhaseTheRoundOf16TheFinalEnteredAndTheBracketT
   t.send(keys::Esc);
 
   // The bracket: Paris Saint-Germain won it.
-  ASSERT_TRUE(t.waitForScreenText("[ CL2024.TUR ]")) << t.screenDump();
-  t.send("k");
-  ASSERT_TRUE(t.waitForScreenText("Turnierbaum")) << t.screenDump();
+  ASSERT_TRUE(fromMenu(t, "[ CL2024.TUR ]", "k", "Turnierbaum"));
   t.send(keys::End);
   t.send(keys::Enter);
   ASSERT_TRUE(t.waitForText(4, 1, "Achtelfinale")) << t.screenDump();
-  t.send(keys::PageDown);
-  t.send(keys::PageDown);
+  press(t, keys::PageDown, 2);
   ASSERT_TRUE(t.waitForScreenText("» Paris Saint-Germain gewinnt")) << t.screenDump();
   EXPECT_NE(t.screenDump().find("Paris Saint-Germain - Inter Mailand  5:0"), std::string::npos) << t.screenDump();
 
@@ -156,8 +156,7 @@ TEST(E2eChampionsLeague, AGroupEraSeasonEveryGroupWithItsReasonsAndATieOnAwayGoa
   if (HasFatalFailure()) return;
   // CL2011 ... CL2017, CL2024: 2013-14 is the third.
   t.send(keys::Home);
-  t.send(keys::Down);
-  t.send(keys::Down);
+  press(t, keys::Down, 2);
   t.send(keys::Enter);
   ASSERT_TRUE(t.waitForScreenText("[ CL2013.TUR ]")) << t.screenDump();
   t.send("g");
@@ -174,12 +173,9 @@ TEST(E2eChampionsLeague, AGroupEraSeasonEveryGroupWithItsReasonsAndATieOnAwayGoa
   EXPECT_NE(reasons.find("Olympiakos Piräus vor Benfica Lissabon: direkter Vergleich 4:1 Punkte"), std::string::npos)
       << reasons;
   t.send(keys::Esc);
-  ASSERT_TRUE(t.waitForScreenText("[ CL2013.TUR ]")) << t.screenDump();
   // The quarter-finals: Chelsea through on away goals.
-  t.send("k");
-  ASSERT_TRUE(t.waitForScreenText("Turnierbaum")) << t.screenDump();
-  t.send(keys::Up);
-  t.send(keys::Up);
+  ASSERT_TRUE(fromMenu(t, "[ CL2013.TUR ]", "k", "Turnierbaum"));
+  press(t, keys::Up, 2);
   t.send(keys::Enter);
   ASSERT_TRUE(t.waitForText(4, 4, "Viertelfinale")) << t.screenDump();
   t.send(keys::End);

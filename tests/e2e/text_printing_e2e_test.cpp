@@ -33,17 +33,39 @@ std::vector<std::string> textLines(const std::string& text) {
   return lines;
 }
 
-// The demo's printer in KONFIG.DAT becomes the private server's PDF queue; TABULON
-// started there with the server, until its main menu.
-void startPrintingOnPdfQueue(PtyTerminal& t, const DemoDir& dir, const test::PrivateCupsServer& cups,
-                             termios* before = nullptr) {
-  std::string konfig = slurp(dir.path / "KONFIG.DAT");
-  const auto at = konfig.find("\"DRUCKER.PRN\"");
-  ASSERT_NE(at, std::string::npos) << konfig;
-  konfig.replace(at, 13, "\"CUPS:" + cups.pdfQueue() + "\"");
-  std::ofstream(dir.path / "KONFIG.DAT", std::ios::binary) << konfig;
-  startAtMainMenu(t, dir, "2024-03-15", {{"CUPS_SERVER", cups.socket()}}, before);
+// The pages of a PDF's text, split at its form feeds.
+std::vector<std::string> pagesOf(const std::string& text) {
+  std::vector<std::string> pages;
+  std::istringstream in(text);
+  for (std::string page; std::getline(in, page, '\f');) pages.push_back(page);
+  return pages;
 }
+
+// A copy of the demo and the private server with its PDF queue; without the server or
+// the queue the test is skipped.
+class E2eTextPrinting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!cups.started()) GTEST_SKIP() << cups.whyNot();
+    if (cups.pdfQueue().empty()) GTEST_SKIP() << cups.whyNoPdf();
+    ASSERT_DEMO(dir);
+  }
+
+  // The demo's printer in KONFIG.DAT becomes the PDF queue; TABULON started there with
+  // the server, until its main menu.
+  void startPrintingOnPdfQueue(termios* before = nullptr) {
+    std::string konfig = slurp(dir.path / "KONFIG.DAT");
+    const auto at = konfig.find("\"DRUCKER.PRN\"");
+    ASSERT_NE(at, std::string::npos) << konfig;
+    konfig.replace(at, 13, "\"CUPS:" + cups.pdfQueue() + "\"");
+    std::ofstream(dir.path / "KONFIG.DAT", std::ios::binary) << konfig;
+    startAtMainMenu(t, dir, "2024-03-15", {{"CUPS_SERVER", cups.socket()}}, before);
+  }
+
+  test::PrivateCupsServer cups;
+  DemoDir dir;
+  PtyTerminal t;
+};
 
 // Near letter quality, then `pageFeed` ("s" or "k") at the page-feed question.
 void answerPrintQuestions(PtyTerminal& t, const char* pageFeed) {
@@ -53,15 +75,9 @@ void answerPrintQuestions(PtyTerminal& t, const char* pageFeed) {
   t.send(pageFeed);
 }
 
-TEST(E2eTextPrinting, TsTableOnAQueueWithADriverIsAPdfPageOfTheTable) {
-  test::PrivateCupsServer cups;
-  if (!cups.started()) GTEST_SKIP() << cups.whyNot();
-  if (cups.pdfQueue().empty()) GTEST_SKIP() << cups.whyNoPdf();
-  DemoDir dir;
-  ASSERT_DEMO(dir);
-  PtyTerminal t;
+TEST_F(E2eTextPrinting, TsTableOnAQueueWithADriverIsAPdfPageOfTheTable) {
   termios before{};
-  startPrintingOnPdfQueue(t, dir, cups, &before);
+  startPrintingOnPdfQueue(&before);
   if (HasFatalFailure()) return;
   t.send(keys::alt('t'));
   ASSERT_TRUE(t.waitForText(5, 32, "LIGA2010.BL1")) << t.screenDump();
@@ -96,15 +112,9 @@ TEST(E2eTextPrinting, TsTableOnAQueueWithADriverIsAPdfPageOfTheTable) {
   expectEnd(t, before, 0);
 }
 
-TEST(E2eTextPrinting, RsFixturePlanKeepsEachMatchDayOnOnePageWithMargins) {
+TEST_F(E2eTextPrinting, RsFixturePlanKeepsEachMatchDayOnOnePageWithMargins) {
   // The first half of 2023-24: 17 match days of 13 lines, more than a page holds.
-  test::PrivateCupsServer cups;
-  if (!cups.started()) GTEST_SKIP() << cups.whyNot();
-  if (cups.pdfQueue().empty()) GTEST_SKIP() << cups.whyNoPdf();
-  DemoDir dir;
-  ASSERT_DEMO(dir);
-  PtyTerminal t;
-  startPrintingOnPdfQueue(t, dir, cups);
+  startPrintingOnPdfQueue();
   if (HasFatalFailure()) return;
   t.send(keys::alt('a'));
   ASSERT_TRUE(t.waitForText(5, 32, "LIGA2010.BL1")) << t.screenDump();
@@ -122,9 +132,7 @@ TEST(E2eTextPrinting, RsFixturePlanKeepsEachMatchDayOnOnePageWithMargins) {
   const auto text = test::pdfText(pdf, whyNot);
   const auto corner = test::pdfTextCorner(pdf, whyNot);
   if (!text || !corner) GTEST_SKIP() << whyNot;
-  std::vector<std::string> pages;
-  std::istringstream in(*text);
-  for (std::string page; std::getline(in, page, '\f');) pages.push_back(page);
+  const std::vector<std::string> pages = pagesOf(*text);
   ASSERT_GE(pages.size(), 4u) << *text;
   // Every page after the first begins with a match day's rule and its heading, and
   // holds all its pairings: 17 headings, 153 pairings in all.
@@ -153,18 +161,11 @@ TEST(E2eTextPrinting, RsFixturePlanKeepsEachMatchDayOnOnePageWithMargins) {
   quitFromErgebnisse(t);
 }
 
-
 // WM's overview of 2026 on the PDF queue: twelve groups of some 17 lines, three a page,
 // none split: every group's heading stands on the page of its four teams.
-TEST(E2eTextPrinting, WMsGroupsOverviewKeepsEachGroupOnOnePage) {
-  test::PrivateCupsServer cups;
-  if (!cups.started()) GTEST_SKIP() << cups.whyNot();
-  if (cups.pdfQueue().empty()) GTEST_SKIP() << cups.whyNoPdf();
-  DemoDir dir;
-  ASSERT_DEMO(dir);
-  PtyTerminal t;
+TEST_F(E2eTextPrinting, WMsGroupsOverviewKeepsEachGroupOnOnePage) {
   termios before{};
-  startPrintingOnPdfQueue(t, dir, cups, &before);
+  startPrintingOnPdfQueue(&before);
   if (HasFatalFailure()) return;
   t.send(keys::alt('w'));
   ASSERT_TRUE(t.waitForScreenText("WM2026.TUR")) << t.screenDump();
@@ -181,9 +182,7 @@ TEST(E2eTextPrinting, WMsGroupsOverviewKeepsEachGroupOnOnePage) {
   std::string whyNot;
   const auto text = test::pdfText(pdf, whyNot);
   if (!text) GTEST_SKIP() << whyNot;
-  std::vector<std::string> pages;
-  std::istringstream in(*text);
-  for (std::string page; std::getline(in, page, '\f');) pages.push_back(page);
+  const std::vector<std::string> pages = pagesOf(*text);
   ASSERT_GE(pages.size(), 4u) << *text;
   std::string groups;
   for (std::size_t p = 0; p < pages.size(); ++p) {

@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "season/season_file.h"
 #include "support/season_text.h"
+#include "support/temp_dir.h"
 
 namespace tabulon::test {
 
@@ -25,8 +24,7 @@ inline SeasonData seasonModel(SeasonText text, const std::string& fileName = "LI
 
 // A season of assets/seasons, as loaded by R.
 inline SeasonData shippedSeason(const std::string& fileName) {
-  std::ifstream in(std::string(TABULON_SEASONS_DIR) + "/" + fileName, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string bytes = readBytes(std::string(TABULON_SEASONS_DIR) + "/" + fileName);
   SeasonData s;
   EXPECT_TRUE(readSeason(bytes, s)) << fileName;
   s.seasonFileName = fileName;

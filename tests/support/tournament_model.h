@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "platform/cp437.h"
 #include "season/tournament.h"
 #include "season/tournament_file.h"
+#include "support/temp_dir.h"
 
 namespace tabulon::test {
 
@@ -102,8 +101,7 @@ inline int addKnockout(Tournament& t, const std::string& name, int legs) {
 #ifdef TABULON_TOURNAMENTS_DIR
 // A tournament of the demo as shipped (assets/tournaments), as the programs load it.
 inline Tournament shippedTournament(const std::string& fileName) {
-  std::ifstream in(std::string(TABULON_TOURNAMENTS_DIR) + "/" + fileName, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string bytes = readBytes(std::string(TABULON_TOURNAMENTS_DIR) + "/" + fileName);
   Tournament t;
   std::string error;
   EXPECT_TRUE(readTournament(bytes, t, error)) << fileName << ": " << error;

@@ -75,9 +75,8 @@ std::string fileProblem(const Error& e) {
     case errc::kPermissionDenied: return "keine Berechtigung";
     case errc::kDiskFull: return "Datentr\xc3\xa4ger voll";
     case errc::kNotAFile:
-      if (e.detail().find(kTooLargeDetail) != std::string::npos)
-        return std::string("gr\xc3\xb6\xc3\x9f" "er als ") + kMaxSeasonFileText;
-      return "keine gew\xc3\xb6hnliche Datei";
+      return refusedForSize(e) ? std::string("gr\xc3\xb6\xc3\x9f" "er als ") + kMaxSeasonFileText
+                               : "keine gew\xc3\xb6hnliche Datei";
     default: return "Fehler " + std::to_string(e.number());
   }
 }
@@ -86,17 +85,14 @@ struct Refusal {
   std::string text;
 };
 
-// A tournament file by its name (*.TUR) or by its first item.
-bool isTournamentFile(const std::string& name, const std::string& bytes) {
-  std::string ext = fs::path(name).extension().string();
-  for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return ext == kTournamentFileSuffix || bytes.rfind("\"TURNIER\"", 0) == 0;
-}
-
-
 std::string upperCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
+}
+
+// A tournament file by its name (*.TUR) or by its first item.
+bool isTournamentFile(const std::string& name, const std::string& bytes) {
+  return upperCase(fs::path(name).extension().string()) == kTournamentFileSuffix || bytes.rfind("\"TURNIER\"", 0) == 0;
 }
 
 bool endsWith(const std::string& text, const std::string& end) {
@@ -252,9 +248,7 @@ int runExportSeason(const std::vector<std::string>& args, std::ostream& out, std
         if (!readTournament(bytes, t, why)) throw Refusal{"keine lesbare Turnierdatei: " + cp437::toUtf8(why)};
         if (format == "csv") return tournamentCsv(t, texts);
         if (format == "json") return tournamentJson(t);
-        const auto lines = tournamentText(t);
-        if (!lines) throw Refusal{"--format txt gibt es f\xc3\xbcr Turnierdateien noch nicht"};
-        return *lines;
+        return tournamentText(t);
       }
       SeasonData data;
       if (!readSeason(bytes, data)) throw Refusal{"keine lesbare Saisondatei"};

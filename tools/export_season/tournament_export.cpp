@@ -153,7 +153,7 @@ std::string tournamentCsv(const Tournament& t, CsvTexts texts) {
   return out;
 }
 
-std::optional<std::string> tournamentText(const Tournament& t) {
+std::string tournamentText(const Tournament& t) {
   std::string out;
   for (const std::string& line : tournamentReportLines(t)) out += cp437::toUtf8(line) + "\n";
   return out;

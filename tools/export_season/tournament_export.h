@@ -38,7 +38,7 @@ std::string tournamentCsv(const Tournament& t, CsvTexts texts = CsvTexts::Neutra
 // its last match day with its reason lines, the third-placed teams where the format
 // has them, every knockout tie with its winner and by what, and the bracket, as the
 // tournament's outputs give them as lines (season/tournament_report.h); a line ends
-// with LF. Always a text; the optional stays for the command's refusal path.
-std::optional<std::string> tournamentText(const Tournament& t);
+// with LF.
+std::string tournamentText(const Tournament& t);
 
 }  // namespace tabulon::exporting
