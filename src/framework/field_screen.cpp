@@ -51,9 +51,9 @@ void paintFieldScreen(Context& ctx, const std::vector<GridField>& fields, int& f
   drawFieldBar(ctx, bar, barColumns);
 }
 
-void editField(Context& ctx, const GridField& f, const std::string& text,
-               const std::function<std::string(const std::string&)>& check,
-               const std::function<void(const std::string&)>& commit, FieldEnd& end) {
+FieldEnd editField(Context& ctx, const GridField& f, const std::string& text,
+                   const std::function<std::string(const std::string&)>& check,
+                   const std::function<void(const std::string&)>& commit) {
   TextEntryRequest req;
   req.row = f.row, req.col = f.col;
   req.field = makeTextField(text, f.width, f.kind);
@@ -62,7 +62,7 @@ void editField(Context& ctx, const GridField& f, const std::string& text,
   req.check = check;
   textEntry(ctx, req);
   if (req.end != FieldEnd::Esc && req.changed) commit(req.field.text);
-  end = req.end;
+  return req.end;
 }
 
 namespace {
