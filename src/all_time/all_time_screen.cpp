@@ -273,9 +273,10 @@ std::string chooseLeague(Context& ctx, const std::vector<std::string>& extension
       texts[i] = cp437::toUtf8(texts[i] + std::string(width - texts[i].size(), ' '));
       items.push_back({texts[i].c_str(), hotkeys[i], ""});
     }
-    int start = back ? 2 : 1;
+    const int firstLeague = back ? 2 : 1;  // the item of extensions[from]
+    int start = firstLeague;
     for (std::size_t i = from; i < to; ++i)
-      if (extensions[i] == current) start = static_cast<int>(i - from) + (back ? 2 : 1);
+      if (extensions[i] == current) start = static_cast<int>(i - from) + firstLeague;
     const int chosen = popupChoice(ctx, items, 8, 24, start);
     if (chosen == 0) return "";
     if (back && chosen == 1) {
@@ -286,7 +287,7 @@ std::string chooseLeague(Context& ctx, const std::vector<std::string>& extension
       ++page;
       continue;
     }
-    return extensions[from + static_cast<std::size_t>(chosen - (back ? 2 : 1))];
+    return extensions[from + static_cast<std::size_t>(chosen - firstLeague)];
   }
 }
 

@@ -8,6 +8,7 @@
 // than a full paint of the rows that changed.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/byte_charset.h"
@@ -18,9 +19,13 @@ namespace tabulon {
 class ScreenDiff {
  public:
   // For a UTF-8 terminal, or (false) one that shows ASCII only.
-  explicit ScreenDiff(bool utf8) : utf8_(utf8), charset_(byteCharset(nullptr)) {}
+  explicit ScreenDiff(bool utf8) {
+    if (!utf8) charset_ = byteCharset(nullptr);
+  }
   // For a terminal whose locale is not UTF-8: the bytes of its code set.
-  explicit ScreenDiff(const ByteCharset& charset) : utf8_(false), charset_(charset) {}
+  explicit ScreenDiff(const ByteCharset& charset) : charset_(charset) {}
+  // The code set written in; none for a UTF-8 terminal.
+  const std::optional<ByteCharset>& charset() const { return charset_; }
 
   // Bytes that bring the terminal from what it shows to `con`; empty when nothing
   // changed. Afterwards the terminal is taken to show `con`.
@@ -43,10 +48,9 @@ class ScreenDiff {
   };
 
  private:
-  const char* bytes() const { return utf8_ ? nullptr : charset_.shown.data(); }
+  const char* bytes() const { return charset_ ? charset_->shown.data() : nullptr; }
 
-  bool utf8_;
-  ByteCharset charset_;
+  std::optional<ByteCharset> charset_;
   bool margins_ = false;
   CellGrid sent_{};
   bool sentValid_ = false;

@@ -107,7 +107,7 @@ class TerminalConsole final : public Console {
  public:
   // `charset`: the terminal's code set where the locale is not UTF-8.
   explicit TerminalConsole(const std::optional<ByteCharset>& charset)
-      : diff_(charset ? ScreenDiff(*charset) : ScreenDiff(true)), charset_(charset) {}
+      : diff_(charset ? ScreenDiff(*charset) : ScreenDiff(true)) {}
 
   void flush() override {
     if (tooSmall_) return;
@@ -120,7 +120,7 @@ class TerminalConsole final : public Console {
   void forgetTerminalState() { diff_.forgetTerminalState(); }
   void setTooSmall(bool small, int rows, int cols);
   bool tooSmall() const { return tooSmall_; }
-  const std::optional<ByteCharset>& charset() const { return charset_; }
+  const std::optional<ByteCharset>& charset() const { return diff_.charset(); }
   std::size_t bytes = 0;
 
  private:
@@ -130,7 +130,6 @@ class TerminalConsole final : public Console {
   }
 
   ScreenDiff diff_;
-  std::optional<ByteCharset> charset_;
   bool tooSmall_ = false;
 };
 
@@ -143,12 +142,12 @@ void TerminalConsole::setTooSmall(bool small, int rows, int cols) {
     };
     std::string text = notice("Das Terminal ist zu klein f\xc3\xbcr TABULON: n\xc3\xb6tig sind 80 x 25 Zeichen",
                               "Bitte das Fenster vergr\xc3\xb6\xc3\x9f" "ern.");
-    if (charset_) {
+    if (const auto& charset = diff_.charset()) {
       // The code set's own umlauts where it has them, else the words spelt in ASCII.
       const std::string cp = cp437::fromUtf8(text);
-      text = charset_->hasAll(cp) ? charset_->bytes(cp)
-                                  : notice("Das Terminal ist zu klein fuer TABULON: noetig sind 80 x 25 Zeichen",
-                                           "Bitte das Fenster vergroessern.");
+      text = charset->hasAll(cp) ? charset->bytes(cp)
+                                 : notice("Das Terminal ist zu klein fuer TABULON: noetig sind 80 x 25 Zeichen",
+                                          "Bitte das Fenster vergroessern.");
     }
     put("\x1b[0m\x1b[2J\x1b[H" + text);
     diff_.forgetTerminalState();

@@ -31,6 +31,17 @@ void toRoundMenu(PtyTerminal& t) {
   t.send(keys::Enter);  // 2025-26, preselected by the date
 }
 
+// From the round's menu back to TABULON, as from the other modules of EXTRA: EXTRA open
+// on Toto-Spiel.
+void backToExtra(PtyTerminal& t) {
+  ASSERT_TRUE(t.waitForScreenText("[ TIPP2025.BL1 ]")) << t.screenDump();
+  t.send("z");
+  ASSERT_TRUE(t.waitForText(3, 64, " Tipprunde  ")) << t.screenDump();
+  t.send("z");
+  ASSERT_TRUE(t.waitForText(1, 74, "[EXTRA]")) << t.screenDump();
+  ASSERT_TRUE(t.waitForText(7, 64, " Toto-Spiel    ")) << t.screenDump();
+}
+
 void typeTips(PtyTerminal& t, const char* player, const char* keysTyped) {
   ASSERT_TRUE(t.waitForScreenText(std::string("Tipps von ") + player)) << t.screenDump();
   t.send(keysTyped);
@@ -107,13 +118,8 @@ TEST(E2ePredictionGame, ARoundOnTheRunningSeasonTipsStandingsAfterEEnteredTheRes
   t.send(keys::Esc);
   ASSERT_TRUE(t.waitForText(5, 8, " Bitte wählen Sie den")) << t.screenDump();
   t.send(keys::Esc);
-  ASSERT_TRUE(t.waitForScreenText("[ TIPP2025.BL1 ]")) << t.screenDump();
-  t.send("z");
-  ASSERT_TRUE(t.waitForText(3, 64, " Tipprunde  ")) << t.screenDump();
-  t.send("z");
-  // Back in TABULON as from the other modules of EXTRA: EXTRA open on Toto-Spiel.
-  ASSERT_TRUE(t.waitForText(1, 74, "[EXTRA]")) << t.screenDump();
-  ASSERT_TRUE(t.waitForText(7, 64, " Toto-Spiel    ")) << t.screenDump();
+  backToExtra(t);
+  if (HasFatalFailure()) return;
   EXPECT_NE(t.cellColours(7, 66), t.cellColours(6, 66)) << t.screenDump();
 
   // E enters the results of the first two matches of match day 26: 2:1 and 0:0.
@@ -156,12 +162,8 @@ TEST(E2ePredictionGame, ARoundOnTheRunningSeasonTipsStandingsAfterEEnteredTheRes
   EXPECT_EQ(round.tips.size(), 6u);
 
   t.send("m");
-  ASSERT_TRUE(t.waitForScreenText("[ TIPP2025.BL1 ]")) << t.screenDump();
-  t.send("z");
-  ASSERT_TRUE(t.waitForText(3, 64, " Tipprunde  ")) << t.screenDump();
-  t.send("z");
-  ASSERT_TRUE(t.waitForText(1, 74, "[EXTRA]")) << t.screenDump();
-  ASSERT_TRUE(t.waitForText(7, 64, " Toto-Spiel    ")) << t.screenDump();
+  backToExtra(t);
+  if (HasFatalFailure()) return;
   t.send("b");  // Beenden
   expectEnd(t, before, 0);
 }
