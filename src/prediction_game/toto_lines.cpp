@@ -67,11 +67,7 @@ std::string matchText(const TipMatch& m) {
 
 std::vector<std::string> playerEntries(const TipRound& round) {
   std::vector<std::string> entries;
-  for (const TipPlayer& p : round.players) {
-    std::string name = p.name;
-    name.resize(kNameWidth, ' ');
-    entries.push_back(name);
-  }
+  for (const TipPlayer& p : round.players) entries.push_back(fixedWidth(p.name, kNameWidth));
   return entries;
 }
 
