@@ -224,9 +224,7 @@ void drawBet(PoolBetScreen& s) {
     con.print(row, 3, formatTemplate("## ", {double(i + 1)}) + " " + padded(v.league, 3) + " " + fixedWidth(v.home, 13) + "-" +
                           fixedWidth(v.guest, 13) + " ",
               attr);
-    std::string result = v.result;
-    if (result.size() < 5) result.insert(0, 5 - result.size(), ' ');
-    con.print(row, kResultColumn, result.substr(0, 5), makeAttr(15, 7));
+    con.print(row, kResultColumn, resultCells(v.result), makeAttr(15, 7));
     const auto& o = outcomes[static_cast<std::size_t>(i)];
     const bool substitute = s.bet.matches[static_cast<std::size_t>(i)].substitute != 0;
     con.print(row, kOutcomeColumn, std::string(substitute ? "E" : " ") + (o ? std::string(1, *o) : " "), makeAttr(15, 7));

@@ -139,10 +139,6 @@ void drawHeading(const TipsScreen& s) {
 
 std::uint8_t lineAttr(int i) { return makeAttr(0, i % 2 == 1 ? 3 : 7); }
 
-std::string rightAligned(const std::string& text, std::size_t width) {
-  return text.size() < width ? std::string(width - text.size(), ' ') + text : text.substr(0, width);
-}
-
 void drawPlayerLine(const TipsScreen& s, int i) {
   Context& ctx = s.ctx();
   Console& con = ctx.console();
@@ -158,7 +154,7 @@ void drawPlayerLine(const TipsScreen& s, int i) {
   const std::uint8_t goals = l.locked ? makeAttr(8, 7) : makeAttr(15, 7);
   drawGoalFields(con, row, kTipColumn, l, current ? std::optional(s.cursor.field) : std::nullopt, s.cursor.fresh, goals,
                  box);
-  if (match.played) con.print(row, kResultColumn, rightAligned(match.shownUnder(s.m.round.rule), 5), makeAttr(15, 7));
+  if (match.played) con.print(row, kResultColumn, resultCells(match.shownUnder(s.m.round.rule)), makeAttr(15, 7));
   const auto result = match.countsAgainst(s.m.round.rule);
   if (result && !l.homeGoals.empty() && !l.guestGoals.empty()) {
     const TipScore score = scoreTip(s.m.round.rule, {std::stoi(l.homeGoals), std::stoi(l.guestGoals)}, *result);
@@ -186,7 +182,7 @@ void drawSheetRows(TipsScreen& s) {
     const int col = s.sheetMatchColumn(k);
     con.print(5, col, match.homeLabel, makeAttr(15, 7));
     con.print(6, col, "-" + match.guestLabel.substr(0, 4), makeAttr(15, 7));
-    if (match.played) con.print(7, col, rightAligned(match.shownUnder(s.m.round.rule), 5), text);
+    if (match.played) con.print(7, col, resultCells(match.shownUnder(s.m.round.rule)), text);
   }
   if (s.firstMatch > 0) con.setCell(6, kSheetNameColumn + s.nameWidth(), {'\x11', text});
   if (lastMatch < s.matches()) con.setCell(6, 79, {'\x10', text});
