@@ -1,5 +1,6 @@
 // Texts fitted into the columns of a line: padded with blanks on the right or on the
-// left to a width (a longer text stays whole), or without the blanks at its end.
+// left to a width (a longer text stays whole), cut or padded to exactly a width, or
+// without the blanks at its end.
 #pragma once
 #include <string>
 
@@ -7,6 +8,11 @@ namespace tabulon {
 
 inline std::string padded(std::string text, std::size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+inline std::string fixedWidth(std::string text, std::size_t width) {
+  text.resize(width, ' ');
   return text;
 }
 

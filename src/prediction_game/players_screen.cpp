@@ -8,6 +8,7 @@
 #include "framework/menus.h"
 #include "framework/numeric_template.h"
 #include "framework/output_screen.h"
+#include "framework/padding.h"
 #include "framework/screen.h"
 #include "framework/text_field.h"
 #include "platform/cp437.h"
@@ -33,11 +34,6 @@ constexpr std::array<MenuItem, 8> kBar{{
     {" Zurück ", 'Z', ""},
 }};
 constexpr std::array<int, 8> kBarColumns{3, 7, 11, 17, 26, 36, 48, 60};
-
-std::string padded(std::string text, std::size_t width) {
-  text.resize(std::max(text.size(), width), ' ');
-  return text;
-}
 
 struct PlayersScreen {
   TotoModule& m;
@@ -100,18 +96,12 @@ std::optional<std::string> nameForm(PlayersScreen& s, const std::string& name, i
   req.field = makeTextField(name, static_cast<int>(kTipPlayerNameWidth));
   req.check = [&s, except](const std::string& text) -> std::string {
     if (text.find_first_not_of(' ') == std::string::npos) return "Bitte einen Namen eingeben.";
-    if (!tipPlayerNameFree(s.edit, text, except)) {
-      std::string shown = text;
-      shown.erase(shown.find_last_not_of(' ') + 1);
-      return "Den Namen " + shown + " gibt es in der Tipprunde schon.";
-    }
+    if (!tipPlayerNameFree(s.edit, text, except)) return "Den Namen " + trimmed(text) + " gibt es in der Tipprunde schon.";
     return "";
   };
   textEntry(ctx, req);
   if (req.end == FieldEnd::Esc) return std::nullopt;
-  std::string taken = req.field.text;
-  taken.erase(taken.find_last_not_of(' ') + 1);
-  return taken;
+  return trimmed(req.field.text);
 }
 
 bool save(PlayersScreen& s) {

@@ -15,6 +15,7 @@
 #include "framework/menus.h"
 #include "framework/numeric_template.h"
 #include "framework/output_screen.h"
+#include "framework/padding.h"
 #include "framework/screen.h"
 #include "framework/text_field.h"
 #include "framework/unsaved_entries.h"
@@ -42,11 +43,6 @@ constexpr std::array<MenuItem, 3> kPoolsMenu{{
     {" Bearbeiten ", 'B', kPoolsHelpTopic},
     {" Zurück     ", 'Z', kPoolsHelpTopic},
 }};
-
-std::string padded(std::string text, std::size_t width) {
-  text.resize(std::max(text.size(), width), ' ');
-  return text;
-}
 
 std::string cut(std::string text, std::size_t width) {
   text.erase(text.find_last_not_of(' ') + 1);

@@ -8,6 +8,7 @@
 #include "framework/files.h"
 #include "framework/menus.h"
 #include "framework/output_screen.h"
+#include "framework/padding.h"
 #include "framework/screen.h"
 #include "platform/cp437.h"
 #include "prediction_game/players_screen.h"
@@ -64,8 +65,7 @@ bool selectCompetition(TotoModule& m, int kind) {
                                  .incompleteLine = "Keine Tipps möglich, da Spieltage u/o   ",
                                  .asRead = nullptr};
     if (!selectSeasonFile(m.ctx, req, m.season, m.lineList)) return false;
-    m.competition = m.season.seasonFileName;
-    m.competition.erase(m.competition.find_last_not_of(' ') + 1);
+    m.competition = trimmed(m.season.seasonFileName);
     m.overTournament = false;
     m.schedule = tipScheduleOf(m.season, loadDeductions(m.season, m.ctx.workDir));
     return true;

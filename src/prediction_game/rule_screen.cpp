@@ -29,13 +29,6 @@ constexpr std::array<MenuItem, 4> kBar{{
 }};
 constexpr std::array<int, 4> kBarColumns{3, 15, 31, 45};
 
-bool hasKnockout(const TipSchedule& schedule) {
-  for (const TipMatchDay& d : schedule.days)
-    for (const TipMatch& m : d.matches)
-      if (m.knockout) return true;
-  return false;
-}
-
 struct RuleForm {
   std::array<TextField, kNumbers> fields;
   bool afterExtraTime = false;
@@ -116,7 +109,7 @@ bool save(TotoModule& m, const TipRule& rule) {
 void editRule(TotoModule& m) {
   Context& ctx = m.ctx;
   Console& con = ctx.console();
-  const bool knockout = hasKnockout(m.schedule);
+  const bool knockout = m.schedule.hasKnockout();
   RuleForm f = formOf(m.round.rule);
   const int lastFocus = knockout ? kNumbers : kNumbers - 1;
   auto shown = [&] { return ruleOf(f, m.round.rule); };

@@ -138,10 +138,7 @@ StandingsPage standingsPage(const TipRound& round, const TipSchedule& schedule, 
     if (bonus.empty()) bonus.push_back("niemand");
     for (const std::string& line : joinedLines(lead, bonus, 70)) page.notes.push_back(line);
   }
-  bool knockout = false;
-  for (const TipMatchDay& d : schedule.days)
-    for (const TipMatch& m : d.matches) knockout = knockout || m.knockout;
-  for (const std::string& line : ruleLines(round.rule, knockout)) page.notes.push_back(line);
+  for (const std::string& line : ruleLines(round.rule, schedule.hasKnockout())) page.notes.push_back(line);
   return page;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/numeric_template.h"
+#include "framework/padding.h"
 #include "platform/cp437.h"
 #include "season/knockout_lines.h"
 #include "season/tournament_rules.h"
@@ -14,15 +15,6 @@ namespace tabulon {
 using cp437::operator""_cp;
 
 namespace {
-
-std::string padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
-std::string rightAligned(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
 
 std::string number(long long n, std::size_t width) { return rightAligned(std::to_string(n), width); }
 
@@ -59,12 +51,12 @@ std::vector<std::string> groupNoteLines(const GroupTable& table, std::size_t* re
 std::string groupMatchLine(const Tournament& t, const TournamentMatch& m, bool withScore, std::size_t width) {
   const std::string day = m.replay ? "Entsch." : formatTemplate("##. Sp.", {double(m.round)});
   const std::string pairing = tournamentTeamName(t, m.home.team) + " - " + tournamentTeamName(t, m.guest.team);
-  const std::string front = day + "  " + padded(m.date, 10) + "  ";
+  const std::string front = day + "  " + fixedWidth(m.date, 10) + "  ";
   const std::string score = withScore ? matchScoreText(m) : std::string("-:-");
   std::size_t column = 43;
   if (width > 0 && front.size() + column + 1 + score.size() > width)
     column = std::max(pairing.size(), (width > front.size() + 1 + score.size() ? width - front.size() - 1 - score.size() : 0));
-  return front + padded(pairing, column) + " " + score;
+  return front + fixedWidth(pairing, column) + " " + score;
 }
 
 std::vector<int> groupMatches(const Tournament& t, int stage, const std::string& group) {
@@ -82,13 +74,13 @@ std::vector<int> groupMatches(const Tournament& t, int stage, const std::string&
 }
 
 std::vector<std::string> groupOverviewLines(const Tournament& t, const GroupTable& table, std::size_t width) {
-  std::vector<std::string> lines{padded(groupName(t, table.stage, table.group), width)};
+  std::vector<std::string> lines{fixedWidth(groupName(t, table.stage, table.group), width)};
   const std::size_t nameWidth = width > 6 ? width - 6 : 1;
   int lastRank = 0;
   for (const GroupTableRow& r : table.rows) {
     const std::string rank = r.rank == lastRank ? "  " : number(r.rank, 2);
     lastRank = r.rank;
-    lines.push_back(padded(rank + " " + padded(tournamentTeamName(t, r.team), nameWidth) + number(r.points, 3), width));
+    lines.push_back(fixedWidth(rank + " " + fixedWidth(tournamentTeamName(t, r.team), nameWidth) + number(r.points, 3), width));
   }
   return lines;
 }
@@ -155,8 +147,8 @@ std::vector<std::string> thirdPlacedLines(const Tournament& t, const ThirdPlaced
 std::vector<std::string> thirdPlacePairingLines(const Tournament& t, int stage) {
   std::vector<std::string> lines;
   for (const ThirdPlacePairing& p : thirdPlacePairings(t, stage))
-    lines.push_back(padded(p.winner, 3) + padded(p.winnerTeam ? tournamentTeamName(t, p.winnerTeam) : "?", 14) +
-                    " - 3" + padded(p.thirdGroup, 2) + (p.thirdTeam ? tournamentTeamName(t, p.thirdTeam) : "?"));
+    lines.push_back(fixedWidth(p.winner, 3) + fixedWidth(p.winnerTeam ? tournamentTeamName(t, p.winnerTeam) : "?", 14) +
+                    " - 3" + fixedWidth(p.thirdGroup, 2) + (p.thirdTeam ? tournamentTeamName(t, p.thirdTeam) : "?"));
   return lines;
 }
 

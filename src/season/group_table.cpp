@@ -485,12 +485,10 @@ GroupTable groupTable(const Tournament& t, int stage, const std::string& group, 
   for (const TournamentMatch& m : t.matches) {
     if (!inGroup(m, stage, group)) continue;
     for (int team : {m.home.team, m.guest.team})
-      if (team > 0 && team <= static_cast<int>(t.teams.size()) &&
-          std::find(teams.begin(), teams.end(), team) == teams.end())
+      if (t.hasTeam(team) && std::find(teams.begin(), teams.end(), team) == teams.end())
         teams.push_back(team);
     const auto score = countingScore(m);
-    const bool known = m.home.team > 0 && m.guest.team > 0 && m.home.team <= static_cast<int>(t.teams.size()) &&
-                       m.guest.team <= static_cast<int>(t.teams.size());
+    const bool known = t.hasTeam(m.home.team) && t.hasTeam(m.guest.team);
     if (m.replay) {
       if (known) playOffs.push_back(&m);
       continue;
@@ -501,9 +499,7 @@ GroupTable groupTable(const Tournament& t, int stage, const std::string& group, 
     }
     if (m.round <= table.upTo) counted.push_back({m.home.team, m.guest.team, *score});
   }
-  teams.erase(std::remove_if(teams.begin(), teams.end(),
-                             [&](int team) { return team < 1 || team > static_cast<int>(t.teams.size()); }),
-              teams.end());
+  std::erase_if(teams, [&](int team) { return !t.hasTeam(team); });
   table.complete = allPlayed && table.upTo == table.lastRound && table.lastRound > 0;
 
   const int lastDay = leaguePhase && t.stages[static_cast<std::size_t>(stage)].matchesPerTeam > 0
@@ -529,8 +525,7 @@ GroupTable rankAcrossGroups(const Tournament& t, int stage, const std::vector<in
   for (const TournamentMatch& m : t.matches) {
     if (m.stage != stage || m.replay || m.round > upTo) continue;
     const auto score = countingScore(m);
-    if (score && m.home.team > 0 && m.guest.team > 0 && m.home.team <= static_cast<int>(t.teams.size()) &&
-        m.guest.team <= static_cast<int>(t.teams.size()))
+    if (score && t.hasTeam(m.home.team) && t.hasTeam(m.guest.team))
       counted.push_back({m.home.team, m.guest.team, *score});
   }
   Ranker ranker(t, rulesOf(t), ranking, stage, decisionGroup, std::move(counted), {}, decide);

@@ -21,13 +21,11 @@ constexpr std::size_t kNameWidth = 20;
 constexpr int kFormLength = 5;
 const std::string kMargin(4, ' ');
 
-bool known(const Tournament& t, int team) { return team > 0 && team <= static_cast<int>(t.teams.size()); }
-
 // The group's matches that count in its table, with both teams known.
 std::vector<const TournamentMatch*> groupMatches(const Tournament& t, int stage, const std::string& group) {
   std::vector<const TournamentMatch*> out;
   for (const TournamentMatch& m : t.matches)
-    if (m.stage == stage && m.group == group && !m.replay && known(t, m.home.team) && known(t, m.guest.team))
+    if (m.stage == stage && m.group == group && !m.replay && t.hasTeam(m.home.team) && t.hasTeam(m.guest.team))
       out.push_back(&m);
   return out;
 }

@@ -12,7 +12,6 @@ namespace tabulon {
 namespace {
 
 bool validStage(const Tournament& t, int stage) { return stage >= 0 && stage < static_cast<int>(t.stages.size()); }
-bool validTeam(const Tournament& t, int team) { return team > 0 && team <= static_cast<int>(t.teams.size()); }
 
 const Stage& stageAt(const Tournament& t, int stage) { return t.stages[static_cast<std::size_t>(stage)]; }
 
@@ -51,7 +50,7 @@ std::vector<int> qualified(const Tournament& resolved, int stage) {
   return out;
 }
 
-bool openSide(const Tournament& resolved, const MatchSide& side) { return !validTeam(resolved, side.team); }
+bool openSide(const Tournament& resolved, const MatchSide& side) { return !resolved.hasTeam(side.team); }
 
 }  // namespace
 
@@ -90,7 +89,7 @@ int firstOpenDrawMatch(const Tournament& t, int stage) {
 }
 
 bool drawSide(Tournament& t, int matchIndex, bool home, int team) {
-  if (matchIndex < 0 || matchIndex >= static_cast<int>(t.matches.size()) || !validTeam(t, team)) return false;
+  if (matchIndex < 0 || matchIndex >= static_cast<int>(t.matches.size()) || !t.hasTeam(team)) return false;
   const Tournament resolved = withResolvedSides(t);
   const TournamentMatch& seen = resolved.matches[static_cast<std::size_t>(matchIndex)];
   if (!openSide(resolved, home ? seen.home : seen.guest) || inStage(resolved, seen.stage, team)) return false;
@@ -126,7 +125,7 @@ bool drawSide(Tournament& t, int matchIndex, bool home, int team) {
 }
 
 bool addDrawnTie(Tournament& t, int stage, int first, int second) {
-  if (!validStage(t, stage) || !validTeam(t, first) || !validTeam(t, second) || first == second) return false;
+  if (!validStage(t, stage) || !t.hasTeam(first) || !t.hasTeam(second) || first == second) return false;
   const Tournament resolved = withResolvedSides(t);
   if (inStage(resolved, stage, first) || inStage(resolved, stage, second)) return false;
   int number = 0;

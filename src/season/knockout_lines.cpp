@@ -5,6 +5,7 @@
 #include <set>
 
 #include "framework/line_screen.h"
+#include "framework/padding.h"
 #include "platform/cp437.h"
 #include "season/group_table.h"
 #include "season/tournament_format.h"
@@ -18,16 +19,8 @@ namespace {
 
 constexpr char kHorizontal = '\xC4', kVertical = '\xB3', kDownLeft = '\xBF', kUpLeft = '\xD9', kTee = '\xC3';
 
-std::string padded(std::string s, std::size_t width) {
-  if (s.size() > width) s.resize(width);
-  if (s.size() < width) s.append(width - s.size(), ' ');
-  return s;
-}
-
-bool validTeam(const Tournament& t, int team) { return team > 0 && team <= static_cast<int>(t.teams.size()); }
-
 std::string sideName(const Tournament& t, const MatchSide& side) {
-  if (validTeam(t, side.team)) return tournamentTeamName(t, side.team);
+  if (t.hasTeam(side.team)) return tournamentTeamName(t, side.team);
   if (!side.placeholder.empty()) return placeholderText(side.placeholder);
   return "offen";
 }
@@ -98,7 +91,7 @@ std::vector<int> bracketStages(const Tournament& t) {
 // data cannot decide it), or the one its placeholder names.
 int childOf(const Tournament& t, const MatchSide& side, const std::vector<KnockoutTie>& prev, const std::set<int>& used) {
   auto free = [&](int i) { return !used.count(i); };
-  if (validTeam(t, side.team)) {
+  if (t.hasTeam(side.team)) {
     for (std::size_t i = 0; i < prev.size(); ++i)
       if (free(static_cast<int>(i)) && prev[i].winner == side.team) return static_cast<int>(i);
     for (std::size_t i = 0; i < prev.size(); ++i)
@@ -221,7 +214,7 @@ Tree drawTree(const Tournament& t, const Bracket& b, std::size_t first, std::siz
       const std::size_t m = (a + c) / 2;
       const auto& [sa, sb] = texts[k][p];
       auto side = [&](const SideText& s) {
-        return padded(s.name, nameWidth) + " " + std::string(scoreWidth[k] - s.score.size(), ' ') + s.score;
+        return fixedWidth(s.name, nameWidth) + " " + std::string(scoreWidth[k] - s.score.size(), ' ') + s.score;
       };
       put(a, start[k], side(sa));
       put(c, start[k], side(sb));
@@ -301,7 +294,7 @@ std::string withScore(const std::string& head, const std::string& score) {
   const std::size_t room = width > score.size() + 1 ? width - score.size() - 1 : 0;
   std::string text = head.substr(0, head.find_last_not_of(' ') + 1);
   if (text.size() > room) text.resize(room);
-  return padded(text, room) + " " + score;
+  return fixedWidth(text, room) + " " + score;
 }
 
 std::vector<std::string> tieLines(const Tournament& t, const KnockoutTie& tie) {
@@ -379,9 +372,9 @@ std::vector<std::string> fixtureLines(const Tournament& original) {
   for (int i : order) {
     const TournamentMatch& m = matchAt(t, i);
     std::string n = std::to_string(m.number);
-    lines.push_back(withScore(std::string(n.size() < 3 ? 3 - n.size() : 0, ' ') + n + " " + padded(m.date, 10) + " " +
-                               padded(roundLabel(t, m), 9) + " " + padded(sideName(t, m.home), 16) + " " +
-                               padded(sideName(t, m.guest), 16) + " ",
+    lines.push_back(withScore(std::string(n.size() < 3 ? 3 - n.size() : 0, ' ') + n + " " + fixedWidth(m.date, 10) + " " +
+                               fixedWidth(roundLabel(t, m), 9) + " " + fixedWidth(sideName(t, m.home), 16) + " " +
+                               fixedWidth(sideName(t, m.guest), 16) + " ",
                               matchScoreText(m)));
   }
   return lines;

@@ -27,8 +27,6 @@ bool sameSides(const TournamentMatch& a, const TournamentMatch& b, bool swapped)
 
 bool samePair(const TournamentMatch& a, const TournamentMatch& b) { return sameSides(a, b, false) || sameSides(a, b, true); }
 
-bool validTeam(const Tournament& t, int team) { return team > 0 && team <= static_cast<int>(t.teams.size()); }
-
 // "4:3" from `winner`'s side of a pair of the first and second side's values.
 std::string fromWinner(const GoalPair& g, bool firstWon) {
   return firstWon ? scoreText(g) : scoreText({g.guest, g.home});
@@ -53,7 +51,7 @@ class Decider {
 
   void run() {
     const Stage* stage = t_.stageAt(tie_.stage);
-    if (!validTeam(t_, tie_.first.team) || !validTeam(t_, tie_.second.team)) return;
+    if (!t_.hasTeam(tie_.first.team) || !t_.hasTeam(tie_.second.team)) return;
     if (const TableDecision* d = tieDecision(t_, tie_, DecisionKind::Walkover)) {
       win(d->order.front() == tie_.first.team, TieDecider::Walkover, " kampflos weiter");
       return;

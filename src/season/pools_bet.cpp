@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "framework/list_items.h"
+#include "framework/padding.h"
 #include "season/list_records.h"
 #include "season/calendar.h"
 #include "season/leagues.h"
@@ -20,11 +21,6 @@ std::string rowOf(std::string_view text) {
   for (std::size_t i = 0; i < row.size() && i < text.size(); ++i)
     if (isTip(text[i])) row[i] = text[i];
   return row;
-}
-
-std::string trimmedName(std::string name) {
-  name.erase(name.find_last_not_of(' ') + 1);
-  return name;
 }
 
 // Week 1 is the one with the year's first Thursday: its Monday.
@@ -86,7 +82,7 @@ std::vector<PoolCandidate> poolCandidates(const std::vector<SeasonData>& seasons
         const int home = s.fixture(md, slot), guest = s.fixture(md, slot + 1);
         if (home < 1 || home > s.teamCount || guest < 1 || guest > s.teamCount) continue;
         PoolCandidate c;
-        c.match = {trimmedName(s.seasonFileName), home, guest, 0};
+        c.match = {trimmed(s.seasonFileName), home, guest, 0};
         c.league = seasonExtension(s.seasonFileName);
         c.date = s.matchDayDate(md);
         c.home = s.team(home).longName;
@@ -153,7 +149,7 @@ bool readPoolBet(std::string_view bytes, PoolBet& bet, std::string& error) {
     for (long i = 0; i < matches; ++i) {
       ListRecord r = in.next("Spiel");
       PoolMatch m;
-      m.seasonFile = trimmedName(storableText(r.text("Saisondatei", 12)));
+      m.seasonFile = trimmed(storableText(r.text("Saisondatei", 12)));
       m.home = static_cast<int>(r.number("Heim", 1, 99));
       m.guest = static_cast<int>(r.number("Gast", 1, 99));
       const std::string substitute = r.text("Ersatzergebnis", 1);

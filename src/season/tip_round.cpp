@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "framework/list_items.h"
+#include "framework/padding.h"
 #include "platform/cp437.h"
 #include "season/list_records.h"
 #include "season/tournament_file.h"
@@ -14,11 +15,6 @@ namespace tabulon {
 using cp437::operator""_cp;
 
 namespace {
-
-std::string trimmedEnd(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return std::string(text);
-}
 
 // Capitals and small letters alike, umlauts too (code page 437).
 std::string foldedName(std::string_view name) {
@@ -46,7 +42,7 @@ const GoalPair* TipRound::tip(int player, TipKey key) const {
 }
 
 std::string tipFileName(const std::string& competition) {
-  const std::string name = trimmedEnd(competition);
+  const std::string name = trimmed(competition);
   const std::size_t dot = name.find('.');
   if (name.size() > 4 && name.compare(0, 4, "LIGA") == 0) return "TIPP" + name.substr(4);
   if (dot != std::string::npos && dot >= 1 && dot <= 6) return "TP" + name;
@@ -71,7 +67,7 @@ bool readTipRound(std::string_view bytes, TipRound& round, std::string& error) {
   ListRecords in(bytes);
   try {
     ListRecord head = in.next("Datei der Tipprunde");
-    fresh.competition = trimmedEnd(storableText(head.text("Datei der Tipprunde", 12)));
+    fresh.competition = trimmed(storableText(head.text("Datei der Tipprunde", 12)));
     head.end();
     ListRecord rule = in.next("Punkteregel");
     for (int* value : {&fresh.rule.exact, &fresh.rule.difference, &fresh.rule.tendency, &fresh.rule.otherDraw,
@@ -85,7 +81,7 @@ bool readTipRound(std::string_view bytes, TipRound& round, std::string& error) {
     for (long i = 0; i < players; ++i) {
       ListRecord p = in.next("Mitspieler");
       TipPlayer player;
-      player.name = trimmedEnd(storableText(p.text("Name", kTipPlayerNameWidth)));
+      player.name = trimmed(storableText(p.text("Name", kTipPlayerNameWidth)));
       player.bonusTeam = static_cast<int>(p.number("Bonustipp", 0, kMaxTournamentTeams));
       p.end();
       if (player.name.find_first_not_of(' ') == std::string::npos) p.fail("Mitspieler ohne Namen");
@@ -133,7 +129,7 @@ std::string tipRoundText(const TipRound& round) {
 }
 
 bool tipPlayerNameFree(const TipRound& round, std::string_view name, int except) {
-  const std::string wanted = trimmedEnd(name);
+  const std::string wanted = trimmed(std::string(name));
   if (wanted.find_first_not_of(' ') == std::string::npos) return false;
   return !nameTaken(round.players, wanted, except);
 }

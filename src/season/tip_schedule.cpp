@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/numeric_template.h"
+#include "framework/padding.h"
 #include "season/league_table.h"
 #include "season/group_table.h"
 #include "season/knockout_ties.h"
@@ -14,11 +15,6 @@
 namespace tabulon {
 
 namespace {
-
-std::string trimmedEnd(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 // The label's five characters; the code-255 fillers completeSeason put there are blanks.
 std::string labelOf(const TeamEntry& team) {
@@ -59,11 +55,18 @@ int TipSchedule::firstOpenDay() const {
   return std::max(1, dayCount());
 }
 
+bool TipSchedule::hasKnockout() const {
+  for (const TipMatchDay& d : days)
+    for (const TipMatch& m : d.matches)
+      if (m.knockout) return true;
+  return false;
+}
+
 TipSchedule tipScheduleOf(const SeasonData& season, const std::vector<PointDeduction>& deductions) {
   TipSchedule schedule;
   schedule.title = seasonTitle(season);
   schedule.bonusWhat = "Meister";
-  for (int t = 1; t <= season.teamCount; ++t) schedule.teams.push_back(trimmedEnd(season.team(t).longName));
+  for (int t = 1; t <= season.teamCount; ++t) schedule.teams.push_back(trimmed(season.team(t).longName));
   bool all = season.matchDayCount() > 0, none = true;
   for (int md = 1; md <= season.matchDayCount(); ++md) {
     TipMatchDay day;

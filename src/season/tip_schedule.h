@@ -65,6 +65,8 @@ struct TipSchedule {
   // The first match day with a match not yet played (where the tips are typed next);
   // the last one when all are played; 1 for a schedule without days.
   int firstOpenDay() const;
+  // Whether a match counts as knockout: only then does the rule say how its tips count.
+  bool hasKnockout() const;
 };
 
 // The match days of a season with their pairings in slot order; the champion from

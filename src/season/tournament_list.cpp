@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/files.h"
+#include "framework/padding.h"
 #include "framework/screen.h"
 #include "season/season_list.h"
 #include "season/tournament_file.h"
@@ -20,11 +21,6 @@ int yearOf(const std::string& name) {
     year = year * 10 + (name[i] - '0');
   }
   return year;
-}
-
-std::string trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "framework/numeric_template.h"
+#include "framework/padding.h"
 #include "platform/cp437.h"
 #include "season/group_table.h"
 #include "season/knockout_lines.h"
@@ -15,11 +16,6 @@ namespace tabulon {
 using cp437::operator""_cp;
 
 namespace {
-
-std::string trimmed(std::string s) {
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
 
 // `name` cut so that it and `tail` fit the label's width.
 std::string label(const std::string& name, const std::string& tail) {
@@ -75,8 +71,6 @@ bool inRound(const TournamentMatch& m, const TournamentRound& r, const Tournamen
     return s.legs != 2 || (m.round == 2) == (r.round == 2);
   return m.round == r.round;
 }
-
-bool known(const Tournament& t, int team) { return team > 0 && team <= static_cast<int>(t.teams.size()); }
 
 }  // namespace
 
@@ -184,7 +178,7 @@ int roundToOpen(const Tournament& t, const std::vector<TournamentRound>& rounds)
       const TournamentMatch& m = t.matches[static_cast<std::size_t>(i)];
       if (m.status == MatchStatus::Cancelled) continue;
       if (m.score.fullTime) lastPlayed = static_cast<int>(r);
-      else if (known(t, m.home.team) && known(t, m.guest.team)) return static_cast<int>(r);
+      else if (t.hasTeam(m.home.team) && t.hasTeam(m.guest.team)) return static_cast<int>(r);
     }
   return lastPlayed;
 }

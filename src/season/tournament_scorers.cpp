@@ -4,6 +4,7 @@
 #include <map>
 
 #include "framework/numeric_template.h"
+#include "framework/padding.h"
 #include "platform/cp437.h"
 #include "season/tournament_text.h"
 
@@ -41,23 +42,14 @@ ScorerTable scorerTable(const Tournament& t) {
   return table;
 }
 
-namespace {
-
-std::string fitted(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
-}  // namespace
-
 std::vector<std::string> scorerLines(const Tournament& t, const ScorerTable& table) {
   std::vector<std::string> lines{" Pl.  Spieler                    Mannschaft           Tore  Elfm."};
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
     const ScorerRow& r = table.rows[i];
     const bool shared = i > 0 && table.rows[i - 1].rank == r.rank;
     const std::string rank = shared ? "    " : formatTemplate("###.", {double(r.rank)});
-    const std::string team = r.team > 0 && r.team <= static_cast<int>(t.teams.size()) ? tournamentTeamName(t, r.team) : "";
-    lines.push_back(rank + "  " + fitted(r.name, 26) + " " + fitted(team, 20) +
+    const std::string team = t.hasTeam(r.team) ? tournamentTeamName(t, r.team) : "";
+    lines.push_back(rank + "  " + fixedWidth(r.name, 26) + " " + fixedWidth(team, 20) +
                     formatTemplate(" ####  ", {double(r.goals)}) +
                     (r.penalties > 0 ? formatTemplate("####", {double(r.penalties)}) : std::string(4, ' ')));
   }

@@ -7,7 +7,7 @@
 namespace tabulon {
 
 std::string tournamentTeamName(const Tournament& t, int team) {
-  if (team < 1 || team > static_cast<int>(t.teams.size())) return "?";
+  if (!t.hasTeam(team)) return "?";
   std::string name = t.teams[static_cast<std::size_t>(team - 1)].longName;
   name.erase(name.find_last_not_of(' ') + 1);
   return name;
