@@ -5,7 +5,6 @@
 #include "framework/input.h"
 #include "framework/output_screen.h"
 #include "framework/screen.h"
-#include "platform/cp437.h"
 
 namespace tabulon {
 
@@ -26,19 +25,8 @@ std::uint8_t hotkeyCode(const Key& key) {
 }  // namespace
 
 void drawFieldBar(Context& ctx, std::span<const MenuItem> items, std::span<const int> columns) {
-  Console& con = ctx.console();
-  con.fill(25, 1, kCols, ' ', makeAttr(ctx.scheme.normalFg, 0));
-  for (std::size_t i = 0; i < items.size() && i < columns.size(); ++i) {
-    const std::string text = cp437::fromUtf8(items[i].text);
-    con.print(25, columns[i], text, normalAttr(ctx));
-    auto p = text.find(items[i].hotkey);
-    // A vowel's hotkey may stand as its umlaut.
-    const char* umlauts = items[i].hotkey == 'U' ? "\x9a\x81" : items[i].hotkey == 'A' ? "\x8e\x84" : items[i].hotkey == 'O' ? "\x99\x94" : "";
-    if (p == std::string::npos && *umlauts) p = text.find_first_of(umlauts);
-    if (p != std::string::npos)
-      con.setCell(25, columns[i] + static_cast<int>(p),
-                  {static_cast<std::uint8_t>(text[p]), makeAttr(ctx.scheme.hotkeyFg, ctx.scheme.normalBg)});
-  }
+  ctx.console().fill(25, 1, kCols, ' ', makeAttr(ctx.scheme.normalFg, 0));
+  drawHotkeyBar(ctx, 25, items, columns);
 }
 
 void drawFieldFrame(Context& ctx, bool framed) {
@@ -63,9 +51,9 @@ void paintFieldScreen(Context& ctx, const std::vector<GridField>& fields, int& f
   drawFieldBar(ctx, bar, barColumns);
 }
 
-void editField(Context& ctx, const GridField& f, const std::string& text,
-               const std::function<std::string(const std::string&)>& check,
-               const std::function<void(const std::string&)>& commit, FieldEnd& end) {
+FieldEnd editField(Context& ctx, const GridField& f, const std::string& text,
+                   const std::function<std::string(const std::string&)>& check,
+                   const std::function<void(const std::string&)>& commit) {
   TextEntryRequest req;
   req.row = f.row, req.col = f.col;
   req.field = makeTextField(text, f.width, f.kind);
@@ -74,7 +62,7 @@ void editField(Context& ctx, const GridField& f, const std::string& text,
   req.check = check;
   textEntry(ctx, req);
   if (req.end != FieldEnd::Esc && req.changed) commit(req.field.text);
-  end = req.end;
+  return req.end;
 }
 
 namespace {

@@ -47,10 +47,10 @@ void paintFieldScreen(Context& ctx, const std::vector<GridField>& fields, int& f
                       const std::function<std::string(int)>& text, const std::function<std::uint8_t(int, bool)>& attr,
                       std::span<const MenuItem> bar, std::span<const int> barColumns);
 // Edits `field` as FieldScreen's default edit does: its text offered, `check` when it
-// is left, `commit` for a changed text not left by Esc.
-void editField(Context& ctx, const GridField& field, const std::string& text,
-               const std::function<std::string(const std::string&)>& check,
-               const std::function<void(const std::string&)>& commit, FieldEnd& end);
+// is left, `commit` for a changed text not left by Esc. Returns how it was left.
+FieldEnd editField(Context& ctx, const GridField& field, const std::string& text,
+                   const std::function<std::string(const std::string&)>& check,
+                   const std::function<void(const std::string&)>& commit);
 
 template <typename Exit>
 class FieldScreen {
@@ -73,10 +73,9 @@ class FieldScreen {
   // Edits field i; returns how it was left. By default a text field whose text, when
   // it was changed and left by anything but Esc, goes to commit.
   virtual FieldEnd edit(int i) {
-    FieldEnd end = FieldEnd::None;
-    editField(ctx_, fields_[static_cast<std::size_t>(i)], fieldText(i), [this, i](const std::string& t) { return check(i, t); },
-              [this, i](const std::string& t) { commit(i, t); }, end);
-    return end;
+    return editField(ctx_, fields_[static_cast<std::size_t>(i)], fieldText(i),
+                     [this, i](const std::string& t) { return check(i, t); },
+                     [this, i](const std::string& t) { commit(i, t); });
   }
   // Command bar item `item` was chosen; nullopt to stay on the screen.
   virtual std::optional<Exit> command(int item) = 0;

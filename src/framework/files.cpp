@@ -1,6 +1,7 @@
 #include "framework/files.h"
 
 #include <cctype>
+#include <system_error>
 
 #include "platform/errors.h"
 
@@ -8,6 +9,13 @@ namespace tabulon {
 
 void copyFile(const std::filesystem::path& from, const std::filesystem::path& to, std::size_t maxBytes) {
   writeFileWhole(to, readFileWhole(from, maxBytes));
+}
+
+std::optional<std::string> readFileIfPresent(const std::filesystem::path& file, std::size_t maxBytes) {
+  std::error_code ec;
+  const auto status = std::filesystem::symlink_status(file, ec);
+  if (ec || status.type() == std::filesystem::file_type::not_found) return std::nullopt;
+  return readFileWhole(file, maxBytes);
 }
 
 bool replaceFileIfUnchanged(const std::filesystem::path& file, const std::string& asRead, const std::string& bytes,

@@ -13,6 +13,11 @@ namespace tabulon {
 void copyFile(const std::filesystem::path& from, const std::filesystem::path& to,
               std::size_t maxBytes = kDefaultMaxFileBytes);
 
+// The file's bytes (readFileWhole); nullopt where there is none, or where its entry
+// cannot be looked at. A file that is there but cannot be read fails with its Error.
+std::optional<std::string> readFileIfPresent(const std::filesystem::path& file,
+                                             std::size_t maxBytes = kDefaultMaxFileBytes);
+
 // Replaces `file` whole with `bytes` only while it still holds `asRead`, the bytes the
 // caller read from it: false, leaving the file alone, when another program changed or
 // removed it meanwhile, also while this save was under way (the check and the rename

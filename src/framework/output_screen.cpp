@@ -77,9 +77,12 @@ void drawHotkeyBar(Context& ctx, int row, std::span<const MenuItem> items, std::
   for (std::size_t i = 0; i < items.size() && i < columns.size(); ++i) {
     const std::string text = cp437::fromUtf8(items[i].text);
     ctx.console().print(row, columns[i], text, normalAttr(ctx));
-    std::size_t at = text.find(items[i].hotkey);
-    if (at == std::string::npos)
-      at = text.find(static_cast<char>(std::tolower(static_cast<unsigned char>(items[i].hotkey))));
+    const char hotkey = items[i].hotkey;
+    std::size_t at = text.find(hotkey);
+    if (at == std::string::npos) at = text.find(static_cast<char>(std::tolower(static_cast<unsigned char>(hotkey))));
+    // A vowel's hotkey may stand as its umlaut (" Übernehmen " is U).
+    const char* umlauts = hotkey == 'U' ? "\x9a\x81" : hotkey == 'A' ? "\x8e\x84" : hotkey == 'O' ? "\x99\x94" : "";
+    if (at == std::string::npos && *umlauts) at = text.find_first_of(umlauts);
     if (at == std::string::npos) continue;
     ctx.console().setCell(row, columns[i] + static_cast<int>(at),
                           {static_cast<std::uint8_t>(text[at]), makeAttr(ctx.scheme.hotkeyFg, ctx.scheme.normalBg)});

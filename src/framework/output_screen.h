@@ -49,8 +49,8 @@ int outputCommandBar(Context& ctx, std::span<const MenuItem> items, std::span<co
                      int colourMode, const CommandBarPlace& place = {});
 
 // A command bar that only shows its items, item i at columns[i - 1] with its hotkey in
-// the hotkey colour (the letter, else its lower case), for a screen whose keys go to
-// its fields first and that reads them itself.
+// the hotkey colour (the letter, else its lower case, else a vowel's umlaut), for a
+// screen whose keys go to its fields first and that reads them itself.
 void drawHotkeyBar(Context& ctx, int row, std::span<const MenuItem> items, std::span<const int> columns);
 // The hotkey of the item that a left click on row `row` hit (ctx.mouse), "" for none.
 Key hotkeyBarClick(const Context& ctx, int row, std::span<const MenuItem> items, std::span<const int> columns);

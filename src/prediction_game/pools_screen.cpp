@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <map>
 #include <system_error>
 
 #include "framework/line_output.h"
@@ -56,15 +55,15 @@ int poolsMenu(Context& ctx, int selection) {
   return popupChoice(ctx, kPoolsMenu, {6, 60, "", true}, selection);
 }
 
-// The season files of DATEN that load, by name.
-std::map<std::string, SeasonData> loadSeasons(Context& ctx) {
-  std::map<std::string, SeasonData> seasons;
+// The season files of DATEN that load.
+std::vector<SeasonData> loadSeasons(Context& ctx) {
+  std::vector<SeasonData> seasons;
   const std::filesystem::path dir = ctx.workDir / kSeasonDirectory;
   std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec)) throw Error(errc::kPathNotFound, dir.string());
   for (const std::string& name : findFiles(dir, kSeasonFilePattern)) {
     SeasonData s;
-    if (loadSeason(s, name, ctx.workDir)) seasons.emplace(name, std::move(s));
+    if (loadSeason(s, name, ctx.workDir)) seasons.push_back(std::move(s));
   }
   return seasons;
 }
@@ -92,7 +91,7 @@ std::optional<IsoWeek> askWeek(Context& ctx) {
 
 struct PoolBetScreen {
   Context& ctx;
-  std::map<std::string, SeasonData>& seasons;
+  const std::vector<SeasonData>& seasons;
   std::filesystem::path file;
   std::optional<std::string> asRead;
   PoolBet saved;  // as the file holds it (an empty bet for a new one)
@@ -101,8 +100,9 @@ struct PoolBetScreen {
 
   bool changed() const { return bet != saved || !asRead; }
   const SeasonData* seasonOf(const PoolMatch& m) const {
-    const auto it = seasons.find(m.seasonFile);
-    return it == seasons.end() ? nullptr : &it->second;
+    const auto it = std::find_if(seasons.begin(), seasons.end(),
+                                 [&m](const SeasonData& s) { return s.seasonFileName == m.seasonFile; });
+    return it == seasons.end() ? nullptr : &*it;
   }
   PoolOutcomes outcomes() const {
     PoolOutcomes out;
@@ -434,7 +434,7 @@ std::optional<std::optional<std::string>> readBet(Context& ctx, const std::files
   }
 }
 
-void openBet(TotoModule& m, std::map<std::string, SeasonData>& seasons, const std::string& name,
+void openBet(TotoModule& m, const std::vector<SeasonData>& seasons, const std::string& name,
              std::optional<IsoWeek> fresh) {
   Context& ctx = m.ctx;
   const auto path = seasonFilePath(name, ctx.workDir);
@@ -451,12 +451,7 @@ void openBet(TotoModule& m, std::map<std::string, SeasonData>& seasons, const st
       return;
     }
   } else if (fresh) {
-    const std::vector<SeasonData> all = [&] {
-      std::vector<SeasonData> v;
-      for (const auto& [n, season] : seasons) v.push_back(season);
-      return v;
-    }();
-    const std::vector<PoolCandidate> candidates = poolCandidates(all, *fresh);
+    const std::vector<PoolCandidate> candidates = poolCandidates(seasons, *fresh);
     if (static_cast<int>(candidates.size()) < kPoolMatches) {
       showMessage(ctx,
                   {formatTemplate("In der ##. Woche #### sind in DATEN", {double(fresh->week), double(fresh->year)}),
@@ -486,8 +481,7 @@ void openBet(TotoModule& m, std::map<std::string, SeasonData>& seasons, const st
 void newBet(TotoModule& m) {
   const auto week = askWeek(m.ctx);
   if (!week) return;
-  auto seasons = loadSeasons(m.ctx);
-  openBet(m, seasons, poolBetFileName(*week), week);
+  openBet(m, loadSeasons(m.ctx), poolBetFileName(*week), week);
 }
 
 void chooseBet(TotoModule& m) {
@@ -506,8 +500,7 @@ void chooseBet(TotoModule& m) {
   const int chosen = chooseOutputEntry(ctx, {" Welche 13er-Wette", " soll bearbeitet", " werden ?", ""}, entries,
                                        static_cast<int>(entries.size()));
   if (chosen == 0) return;
-  auto seasons = loadSeasons(ctx);
-  openBet(m, seasons, names[static_cast<std::size_t>(chosen - 1)], std::nullopt);
+  openBet(m, loadSeasons(ctx), names[static_cast<std::size_t>(chosen - 1)], std::nullopt);
 }
 
 }  // namespace

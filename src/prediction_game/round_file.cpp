@@ -1,7 +1,5 @@
 #include "prediction_game/round_file.h"
 
-#include <system_error>
-
 #include "framework/files.h"
 #include "framework/frame.h"
 #include "framework/screen.h"
@@ -23,10 +21,7 @@ bool readRoundFile(TotoModule& m) {
   m.round.competition = name;
   if (m.roundFile.empty()) return false;
   try {
-    std::error_code ec;
-    const auto status = std::filesystem::symlink_status(m.roundFile, ec);
-    if (ec || status.type() == std::filesystem::file_type::not_found) return false;
-    m.roundAsRead = readFileWhole(m.roundFile, kMaxTipFileBytes);
+    m.roundAsRead = readFileIfPresent(m.roundFile, kMaxTipFileBytes);
   } catch (const Error& e) {
     const std::string name = roundFileName(m);
     m.roundFile.clear();
@@ -37,6 +32,7 @@ bool readRoundFile(TotoModule& m) {
       showErrorMessage(m.ctx, e.number());
     return false;
   }
+  if (!m.roundAsRead) return false;
   std::string why;
   if (!readTipRound(*m.roundAsRead, m.round, why)) {
     // The file stays as it is: nothing of it is shown, so no save can drop a part.

@@ -69,13 +69,7 @@ void draw(StandingsScreen& s) {
 }
 
 int choosePlayer(TotoModule& m) {
-  std::vector<std::string> entries;
-  for (const TipPlayer& p : m.round.players) {
-    std::string name = p.name;
-    name.resize(20, ' ');
-    entries.push_back(name);
-  }
-  return chooseOutputEntry(m.ctx, {" Wessen Tippzettel", " soll gezeigt", " werden ?", ""}, std::move(entries));
+  return chooseOutputEntry(m.ctx, {" Wessen Tippzettel", " soll gezeigt", " werden ?", ""}, playerEntries(m.round));
 }
 
 }  // namespace

@@ -407,12 +407,7 @@ int chooseDay(TotoModule& m, int preselected) {
 
 // The player whose tips are typed, or players + 1 for the sheet of all; 0 after Esc.
 int choosePlayer(TotoModule& m, int day, int preselected) {
-  std::vector<std::string> entries;
-  for (const TipPlayer& p : m.round.players) {
-    std::string name = p.name;
-    name.resize(20, ' ');
-    entries.push_back(name);
-  }
+  std::vector<std::string> entries = playerEntries(m.round);
   std::string all = "Tippbogen (alle)";
   all.resize(20, ' ');
   entries.push_back(all);

@@ -65,6 +65,16 @@ std::string matchText(const TipMatch& m) {
 
 }  // namespace
 
+std::vector<std::string> playerEntries(const TipRound& round) {
+  std::vector<std::string> entries;
+  for (const TipPlayer& p : round.players) {
+    std::string name = p.name;
+    name.resize(kNameWidth, ' ');
+    entries.push_back(name);
+  }
+  return entries;
+}
+
 std::string standingsColumnHeader() {
   return " Pl." + std::string(6, ' ') + padded("Mitspieler", kNameWidth) + "  Tag Punkte  Exakt  Diff.  Tend.  Siege";
 }

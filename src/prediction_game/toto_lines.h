@@ -29,6 +29,9 @@ struct StandingsPage {
   std::vector<std::string> notes;
 };
 
+// The players' names as a chooser lists them, 20 wide each.
+std::vector<std::string> playerEntries(const TipRound& round);
+
 // " Pl.      Mitspieler            Tag  Punkte  Exakt  Diff.  Tend.  Siege"
 std::string standingsColumnHeader();
 // Place, movement, name, points on the match day, points in all, exact results, goal

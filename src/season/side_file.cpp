@@ -1,7 +1,5 @@
 #include "season/side_file.h"
 
-#include <system_error>
-
 #include "framework/files.h"
 #include "platform/errors.h"
 #include "season/season_file.h"
@@ -20,11 +18,7 @@ std::filesystem::path sideFilePath(const std::string& prefix, const std::string&
 SideFile readSideFile(const std::string& prefix, const std::string& seasonFileName,
                       const std::filesystem::path& workDir) {
   SideFile file{sideFilePath(prefix, seasonFileName, workDir), std::nullopt};
-  if (file.path.empty()) return file;
-  std::error_code ec;
-  const auto status = std::filesystem::symlink_status(file.path, ec);
-  if (ec || status.type() == std::filesystem::file_type::not_found) return file;
-  file.asRead = readFileWhole(file.path, kMaxSideFileBytes);
+  if (!file.path.empty()) file.asRead = readFileIfPresent(file.path, kMaxSideFileBytes);
   return file;
 }
 

@@ -227,13 +227,17 @@ bool kindCharacter(std::uint8_t c) { return c == 'E' || c == 'e' || c == 'T' || 
 
 class GoalsScreen final : public FieldScreen<bool> {
  public:
-  GoalsScreen(EntryScreen& e, EntryMatch& m) : FieldScreen(e.ctx(), kGoalsBar, kGoalsBarColumns), e_(e), m_(m) {
-    const std::array<int, 2> goals = sideGoals(m);
+  GoalsScreen(EntryScreen& e, int index)
+      : FieldScreen(e.ctx(), kGoalsBar, kGoalsBarColumns),
+        e_(e),
+        index_(index),
+        m_(e.form.matches[static_cast<std::size_t>(index)]) {
+    const std::array<int, 2> goals = sideGoals(m_);
     // A line per goal; lines typed beyond the goals stay (the save refuses them). The
     // screen shows the first lines of a side that scored more than it holds.
     for (std::size_t side = 0; side < 2; ++side)
-      if (m.scorers[side].size() < static_cast<std::size_t>(goals[side]))
-        m.scorers[side].resize(static_cast<std::size_t>(goals[side]));
+      if (m_.scorers[side].size() < static_cast<std::size_t>(goals[side]))
+        m_.scorers[side].resize(static_cast<std::size_t>(goals[side]));
   }
 
  protected:
@@ -250,7 +254,7 @@ class GoalsScreen final : public FieldScreen<bool> {
     const MatchScore typed = enteredScore(m_);
     TournamentMatch shown = e_.t().matches[static_cast<std::size_t>(m_.match)];
     shown.score = typed;
-    con.print(3, 4, "Tore   " + matchName(e_, indexOf()) + "  " + matchScoreText(shown), text);
+    con.print(3, 4, "Tore   " + matchName(e_, index_) + "  " + matchScoreText(shown), text);
     fields_.clear();
     for (int side = 0; side < 2; ++side) {
       const int col = kSideColumns[static_cast<std::size_t>(side)];
@@ -308,13 +312,8 @@ class GoalsScreen final : public FieldScreen<bool> {
   std::optional<bool> escape() override { return true; }
 
  private:
-  int indexOf() const {
-    for (int i = 0; i < e_.count(); ++i)
-      if (&e_.form.matches[static_cast<std::size_t>(i)] == &m_) return i;
-    return 0;
-  }
-
   EntryScreen& e_;
+  int index_;  // of the match in the form
   EntryMatch& m_;
 };
 
@@ -336,7 +335,7 @@ void editGoals(EntryScreen& e) {
                 false);
     return;
   }
-  GoalsScreen(e, m).run();
+  GoalsScreen(e, e.form.current).run();
   // Lines left empty are no goals.
   for (auto& side : m.scorers)
     side.erase(std::remove_if(side.begin(), side.end(), [](const ScorerLine& l) { return l.empty(); }), side.end());

@@ -25,8 +25,6 @@ bool isFileDate(const std::string& d) {
   return d.size() == 10 && d[2] == '.' && d[5] == '.' && digits(d, 0, 2) && digits(d, 3, 2) && digits(d, 6, 4);
 }
 
-std::string isoDate(const std::string& d) { return d.substr(6, 4) + "-" + d.substr(3, 2) + "-" + d.substr(0, 2); }
-
 std::string trimmed(std::string s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\xff')) s.pop_back();
   return s;
@@ -65,6 +63,10 @@ std::string dataName(const SeasonData& s, int t) {
 }
 
 }  // namespace
+
+std::string isoDate(const std::string& d) {
+  return d.size() == 10 ? d.substr(6, 4) + "-" + d.substr(3, 2) + "-" + d.substr(0, 2) : std::string();
+}
 
 std::string csvTextField(const std::string& text, CsvTexts texts) {
   std::string f = text;

@@ -30,6 +30,9 @@ SeasonOrigin seasonOrigin(const std::string& fileName, const SeasonData& season)
 // nullopt when it can.
 std::optional<std::string> incompleteness(const SeasonData& season);
 
+// A date of the files, dd.mm.yyyy, as yyyy-mm-dd; "" for a text of another length.
+std::string isoDate(const std::string& fileDate);
+
 // A text in a CSV file that starts with =, +, - or @ (or a tab or a carriage return)
 // is taken by a spreadsheet for a formula and run (=HYPERLINK(...)). Neutralised, it
 // gets a leading ' as spreadsheets expect, which they show as the text itself; Exact

@@ -17,10 +17,6 @@ using nlohmann::ordered_json;
 
 std::string utf8(const std::string& cp437Text) { return cp437::toUtf8(cp437Text); }
 
-std::string isoDate(const std::string& d) {
-  return d.size() == 10 ? d.substr(6, 4) + "-" + d.substr(3, 2) + "-" + d.substr(0, 2) : std::string();
-}
-
 std::string twoDigits(int n) { return (n % 100 < 10 ? "0" : "") + std::to_string(n % 100); }
 
 bool digits(std::string_view s) {
