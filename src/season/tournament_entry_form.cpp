@@ -1,10 +1,10 @@
 #include "season/tournament_entry_form.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 
 #include "season/knockout_ties.h"
+#include "season/tournament_file.h"
 
 namespace tabulon {
 
@@ -37,16 +37,9 @@ std::vector<std::pair<int, ScorePart>> shownFields(const Tournament& t, const To
 
 // The minute as a number to sort by: 45+2 after 45 and before 46; 0 for none.
 int minuteOrder(const std::string& minute) {
+  if (minute.empty() || !isGoalMinute(minute)) return 0;
   const std::size_t plus = minute.find('+');
-  const std::string base = minute.substr(0, plus);
-  if (base.empty() || base.size() > 3 || !std::all_of(base.begin(), base.end(), ::isdigit)) return 0;
-  int order = std::stoi(base) * 100;
-  if (plus != std::string::npos) {
-    const std::string added = minute.substr(plus + 1);
-    if (added.empty() || added.size() > 2 || !std::all_of(added.begin(), added.end(), ::isdigit)) return 0;
-    order += std::stoi(added);
-  }
-  return order;
+  return std::stoi(minute.substr(0, plus)) * 100 + (plus == std::string::npos ? 0 : std::stoi(minute.substr(plus + 1)));
 }
 
 std::vector<ScorerLine> trimmedLines(const std::vector<ScorerLine>& lines) {

@@ -74,17 +74,6 @@ bool isFileDate(const std::string& d) {
   return year >= 1000 && isCalendarDay(std::stoi(d.substr(0, 2)), std::stoi(d.substr(3, 2)), year);
 }
 
-// "", "9", "106", "90+2": the minute of a goal as written.
-bool isMinute(const std::string& m) {
-  if (m.empty()) return true;
-  auto digits = [](std::string_view s, std::size_t most) {
-    return !s.empty() && s.size() <= most && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-  };
-  const std::size_t plus = m.find('+');
-  return digits(std::string_view(m).substr(0, plus), 3) &&
-         (plus == std::string::npos || digits(std::string_view(m).substr(plus + 1), 2));
-}
-
 bool isCode(const std::string& c) {
   return c.empty() || (c.size() == 3 && std::all_of(c.begin(), c.end(), [](char x) { return x >= 'A' && x <= 'Z'; }));
 }
@@ -219,7 +208,7 @@ void readMatches(Records& in, Tournament& t) {
       sc.forHome = forSide == "H";
       sc.name = sr.text("Torschütze"_cp, kScorerNameWidth);
       sc.minute = sr.text("Minute", kMinuteWidth);
-      if (!isMinute(sc.minute)) sr.fail("Minute \"" + sc.minute + "\" ist weder leer noch wie 9 oder 90+2");
+      if (!isGoalMinute(sc.minute)) sr.fail("Minute \"" + sc.minute + "\" ist weder leer noch wie 9 oder 90+2");
       sc.penalty = sr.flag("Strafstoß"_cp);
       sc.ownGoal = sr.flag("Eigentor");
       sr.end();
@@ -282,6 +271,15 @@ std::string scoreText(const std::optional<GoalPair>& g) {
 }
 
 }  // namespace
+
+bool isGoalMinute(std::string_view m) {
+  if (m.empty()) return true;
+  auto digits = [](std::string_view s, std::size_t most) {
+    return !s.empty() && s.size() <= most && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::size_t plus = m.find('+');
+  return digits(m.substr(0, plus), 3) && (plus == std::string_view::npos || digits(m.substr(plus + 1), 2));
+}
 
 bool readTournament(std::string_view bytes, Tournament& tournament, std::string& error) {
   Tournament fresh;

@@ -65,6 +65,10 @@ inline constexpr std::size_t kPlaceholderWidth = 12;
 inline constexpr std::size_t kScorerNameWidth = 40;
 inline constexpr std::size_t kMinuteWidth = 8;
 
+// The minute of a goal as the file holds it: "" (none), "9", "106", "90+2" (at most
+// three digits, after a "+" at most two).
+bool isGoalMinute(std::string_view minute);
+
 // The tournament in `bytes`. On success `tournament` is replaced whole (fileName left
 // empty) and true is returned; on failure it is left untouched and `error` says, in
 // code page 437, what is wrong where: "Zeile 12: Mannschaft 40 gibt es nicht". Any

@@ -17,8 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// From TABULON's main menu to CL's list of seasons.
-void toSeasonList(PtyTerminal& t) {
+// TABULON started in `dir` on 2025-03-15 (`found`: the terminal settings it found), then
+// from its main menu to CL's list of seasons.
+void toSeasonList(PtyTerminal& t, const DemoDir& dir, termios& found) {
+  startAtMainMenu(t, dir, "2025-03-15", {}, &found);
+  if (::testing::Test::HasFatalFailure()) return;
   t.send("x");  // EXTRA
   ASSERT_TRUE(t.waitForScreenText("Champions L.")) << t.screenDump();
   t.send("c");
@@ -53,9 +56,7 @@ TEST(E2eChampionsLeague, TheLeaguePhaseTheRoundOf16TheFinalEnteredAndTheBracketT
   const std::string before = slurp(file);
   PtyTerminal t;
   termios found{};
-  startAtMainMenu(t, dir, "2025-03-15", {}, &found);
-  if (HasFatalFailure()) return;
-  toSeasonList(t);
+  toSeasonList(t, dir, found);
   if (HasFatalFailure()) return;
 
   // The running season is preselected: Enter, the menu, the league phase.
@@ -150,9 +151,7 @@ TEST(E2eChampionsLeague, AGroupEraSeasonEveryGroupWithItsReasonsAndATieOnAwayGoa
   ASSERT_DEMO(dir);
   PtyTerminal t;
   termios found{};
-  startAtMainMenu(t, dir, "2025-03-15", {}, &found);
-  if (HasFatalFailure()) return;
-  toSeasonList(t);
+  toSeasonList(t, dir, found);
   if (HasFatalFailure()) return;
   // CL2011 ... CL2017, CL2024: 2013-14 is the third.
   t.send(keys::Home);

@@ -1,11 +1,11 @@
 #include "import_season/tournament_json.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "import_season/import_error.h"
 #include "import_season/season_json.h"
 #include "import_season/shown_text.h"
+#include "season/tournament_file.h"
 
 namespace tabulon::import {
 
@@ -16,20 +16,6 @@ using nlohmann::json;
 constexpr int kMaxGoals = 99;          // what the screens have room for
 constexpr long long kMaxNumber = 9999;  // match numbers
 constexpr long long kMaxValue = 999999999;
-
-bool digits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// "9", "90+2", "120+15".
-bool isMinute(std::string_view m) {
-  const std::size_t plus = m.find('+');
-  const std::string_view base = m.substr(0, plus);
-  if (!digits(base) || base.size() > 3) return false;
-  if (plus == std::string_view::npos) return true;
-  const std::string_view extra = m.substr(plus + 1);
-  return digits(extra) && extra.size() <= 2;
-}
 
 std::string text(const json& j, const char* key) {
   return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : std::string();
@@ -64,7 +50,9 @@ std::vector<JsonGoal> goalList(const json& m, const char* key, const std::string
       goal.minute = std::to_string(g["minute"].get<int>());
     } else if (g.contains("minute") && g["minute"].is_string()) {
       goal.minute = g["minute"].get<std::string>();
-      if (!isMinute(goal.minute)) throw ImportError(who + ": Minute " + inQuotes(goal.minute) + " nicht verstanden");
+      // "9", "90+2", "120+15", as the tournament file holds a minute.
+      if (goal.minute.empty() || !isGoalMinute(goal.minute))
+        throw ImportError(who + ": Minute " + inQuotes(goal.minute) + " nicht verstanden");
     } else if (g.contains("minute")) {
       throw ImportError(who + ": Minute nicht verstanden");
     }
