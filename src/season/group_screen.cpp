@@ -229,12 +229,10 @@ void showGroup(TournamentSession& s, int stage, int group, const GroupScreenHelp
       case kPrint:
         printLines(ctx, "TABULON Gruppe " + name(), groupPrintLines(s.tournament, stage, name(), upTo));
         break;
-      case kFile: {
-        std::vector<std::string> lines{s.tournament.title, ""};
-        for (const std::string& line : groupPrintLines(s.tournament, stage, name(), upTo)) lines.push_back(line);
-        saveTextExport(ctx, tournamentTextFileName(s.tournament, "GR"), "Die Gruppe", lines);
+      case kFile:
+        saveTextExport(ctx, tournamentTextFileName(s.tournament, "GR"), "Die Gruppe",
+                       titledLines(s.tournament, groupPrintLines(s.tournament, stage, name(), upTo)));
         break;
-      }
       default:
         break;
     }
