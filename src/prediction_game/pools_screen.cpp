@@ -43,12 +43,6 @@ constexpr std::array<MenuItem, 3> kPoolsMenu{{
     {" Zurück     ", 'Z', kPoolsHelpTopic},
 }};
 
-std::string cut(std::string text, std::size_t width) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  text.resize(width, ' ');
-  return text;
-}
-
 int poolsMenu(Context& ctx, int selection) {
   ctx.block.helpTopic = kPoolsHelpTopic;
   backgroundRedraw(ctx);
@@ -152,8 +146,8 @@ std::optional<std::vector<PoolMatch>> chooseMatches(Context& ctx, IsoWeek week,
       if (i < first || i >= first + kVisible) continue;
       const PoolCandidate& c = candidates[static_cast<std::size_t>(i)];
       const std::string mark = chosen[static_cast<std::size_t>(i)] ? formatTemplate("##", {double(number)}) : "  ";
-      const std::string line = " " + mark + "  " + c.date + "  " + padded(c.league, 3) + "  " + cut(c.home, 20) + " - " +
-                               cut(c.guest, 20) + " ";
+      const std::string line = " " + mark + "  " + c.date + "  " + padded(c.league, 3) + "  " + fixedWidth(c.home, 20) + " - " +
+                               fixedWidth(c.guest, 20) + " ";
       con.print(kFirstRow + i - first, 3, line, i == selected ? highlightAttr(ctx) : text);
     }
     drawHotkeyBar(ctx, 25, kChooserBar, kChooserColumns);
@@ -227,12 +221,10 @@ void drawBet(PoolBetScreen& s) {
     const int row = kFirstMatchRow + i;
     const PoolMatchView& v = views[static_cast<std::size_t>(i)];
     const std::uint8_t attr = makeAttr(0, i % 2 == 0 ? 3 : 7);
-    con.print(row, 3, formatTemplate("## ", {double(i + 1)}) + " " + padded(v.league, 3) + " " + cut(v.home, 13) + "-" +
-                          cut(v.guest, 13) + " ",
+    con.print(row, 3, formatTemplate("## ", {double(i + 1)}) + " " + padded(v.league, 3) + " " + fixedWidth(v.home, 13) + "-" +
+                          fixedWidth(v.guest, 13) + " ",
               attr);
-    std::string result = v.result;
-    if (result.size() < 5) result.insert(0, 5 - result.size(), ' ');
-    con.print(row, kResultColumn, result.substr(0, 5), makeAttr(15, 7));
+    con.print(row, kResultColumn, resultCells(v.result), makeAttr(15, 7));
     const auto& o = outcomes[static_cast<std::size_t>(i)];
     const bool substitute = s.bet.matches[static_cast<std::size_t>(i)].substitute != 0;
     con.print(row, kOutcomeColumn, std::string(substitute ? "E" : " ") + (o ? std::string(1, *o) : " "), makeAttr(15, 7));

@@ -65,13 +65,11 @@ std::string matchText(const TipMatch& m) {
 
 }  // namespace
 
+std::string resultCells(const std::string& result) { return fixedWidth(rightAligned(result, 5), 5); }
+
 std::vector<std::string> playerEntries(const TipRound& round) {
   std::vector<std::string> entries;
-  for (const TipPlayer& p : round.players) {
-    std::string name = p.name;
-    name.resize(kNameWidth, ' ');
-    entries.push_back(name);
-  }
+  for (const TipPlayer& p : round.players) entries.push_back(fixedWidth(p.name, kNameWidth));
   return entries;
 }
 

@@ -29,6 +29,9 @@ struct StandingsPage {
   std::vector<std::string> notes;
 };
 
+// A result in its five cells on a screen: right-aligned, cut after the fifth.
+std::string resultCells(const std::string& result);
+
 // The players' names as a chooser lists them, 20 wide each.
 std::vector<std::string> playerEntries(const TipRound& round);
 
