@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <system_error>
 
 #include "framework/line_output.h"
@@ -152,7 +151,7 @@ std::optional<std::vector<PoolMatch>> chooseMatches(Context& ctx, IsoWeek week,
     }
     drawHotkeyBar(ctx, 25, kChooserBar, kChooserColumns);
     const Key key = standardKeyRead(ctx, [](Context& c) { return hotkeyBarClick(c, 25, kChooserBar, kChooserColumns); });
-    const char letter = key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : 0;
+    const char letter = hotkeyLetter(key);
     int to = selected;
     if (key == keys::kUp) to = selected - 1;
     else if (key == keys::kDown) to = selected + 1;
@@ -374,7 +373,7 @@ void editBet(PoolBetScreen& s) {
     if (key == keys::kUp || key == keys::kDown || key == keys::kEnter || key == keys::kLeft || key == keys::kRight ||
         key == keys::kTab || key == keys::kHome || key == keys::kEnd || isNoKey(key))
       continue;
-    const char letter = key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : 0;
+    const char letter = hotkeyLetter(key);
     if (letter == 'N') {
       if (s.bet.rows.size() >= kMaxPoolRows) {
         showMessage(ctx, {"Mehr als 10 Reihen hat ein Schein nicht.", "Taste ...", ""}, true);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "framework/line_output.h"
 #include "framework/goal_fields.h"
@@ -358,7 +357,7 @@ TipsExit typeTips(TotoModule& m, int day, int player) {
       refusePlayed(ctx);
       continue;
     }
-    const char letter = key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : 0;
+    const char letter = hotkeyLetter(key);
     if (letter == 'S') {
       if (save(s)) return TipsExit::Saved;
     } else if (letter == 'L' && n > 0) {
