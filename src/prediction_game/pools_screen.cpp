@@ -352,15 +352,15 @@ void editBet(PoolBetScreen& s) {
       if (m < 0 || m >= matches || r < 0 || r >= std::max(rows, 1)) warningBeep(ctx);
       else s.match = m, s.row = r;
     };
+    bool moved = true;  // or no key at all
     if (key == keys::kUp) move(-1, 0);
     else if (key == keys::kDown || key == keys::kEnter) move(1, 0);
     else if (key == keys::kLeft) move(0, -1);
     else if (key == keys::kRight || key == keys::kTab) move(0, 1);
     else if (key == keys::kHome) s.match = 0;
     else if (key == keys::kEnd) s.match = matches - 1;
-    if (key == keys::kUp || key == keys::kDown || key == keys::kEnter || key == keys::kLeft || key == keys::kRight ||
-        key == keys::kTab || key == keys::kHome || key == keys::kEnd || isNoKey(key))
-      continue;
+    else moved = isNoKey(key);
+    if (moved) continue;
     const char letter = hotkeyLetter(key);
     if (letter == 'N') {
       if (s.bet.rows.size() >= kMaxPoolRows) {
