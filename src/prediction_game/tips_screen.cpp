@@ -307,8 +307,7 @@ bool save(TipsScreen& s) {
   const std::string whose = s.sheet() ? "Die Tipps aller Mitspieler" : "Die Tipps von " + playerName(s, s.player);
   showMessage(ctx,
               {whose + (s.m.overTournament ? " (" + s.matchDay().label + ")" : " zum " + std::to_string(s.day) + ". Spieltag"),
-               "sind in DATEN/" + roundFileName(s.m) +
-                                                                                 " gespeichert.",
+               "sind in DATEN/" + roundFileName(s.m) + " gespeichert.",
                "Taste ..."},
               false);
   return true;
