@@ -405,8 +405,7 @@ std::optional<std::optional<std::string>> readBet(Context& ctx, const std::files
   } catch (const Error& e) {
     static_assert(kMaxBetFileBytes == 64 * 1024, "the limit the message names");
     if (refusedForSize(e))
-      showMessage(ctx, {"13er-Wette " + file.filename().string() + " nicht lesbar:", "gr\x94\xe1" "er als 64 KB", "Taste ..."},
-                  true);
+      showUnreadable(ctx, "13er-Wette " + file.filename().string(), "gr\x94\xe1" "er als 64 KB");
     else
       showErrorMessage(ctx, e.number());
     return std::nullopt;
@@ -426,7 +425,7 @@ void openBet(TotoModule& m, const std::vector<SeasonData>& seasons, const std::s
     // save can drop a part.
     std::string why;
     if (!readPoolBet(**read, s.saved, why)) {
-      showMessage(ctx, {"13er-Wette " + name + " nicht lesbar:", why.substr(0, 70), "Taste ..."}, true);
+      showUnreadable(ctx, "13er-Wette " + name, why);
       return;
     }
   } else if (fresh) {
