@@ -20,6 +20,7 @@
 #include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
+#include "prediction_game/round_file.h"
 #include "prediction_game/toto_lines.h"
 #include "season/calendar.h"
 #include "season/leagues.h"
@@ -250,23 +251,10 @@ void drawBet(PoolBetScreen& s) {
 }
 
 bool saveBet(PoolBetScreen& s) {
-  Context& ctx = s.ctx;
-  try {
-    if (saveFileAsRead(s.file, s.asRead, poolBetText(s.bet), kMaxBetFileBytes)) {
-      s.saved = s.bet;
-      showMessage(ctx, {"Die 13er-Wette ist in DATEN/" + s.file.filename().string(), "gespeichert. Taste ...", ""},
-                  false);
-      return true;
-    }
-  } catch (const Error& e) {
-    showErrorMessage(ctx, e.number());
-    return false;
-  }
-  showMessage(ctx,
-              {"Die Datei " + s.file.filename().string() + " wurde inzwischen", "von einem anderen Programm geändert."_cp,
-               "Nicht gespeichert. Taste ..."},
-              true);
-  return false;
+  if (!saveTotoFile(s.ctx, s.file, s.asRead, poolBetText(s.bet), kMaxBetFileBytes)) return false;
+  s.saved = s.bet;
+  showMessage(s.ctx, {"Die 13er-Wette ist in DATEN/" + s.file.filename().string(), "gespeichert. Taste ...", ""}, false);
+  return true;
 }
 
 void substitute(PoolBetScreen& s) {
