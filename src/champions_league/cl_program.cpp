@@ -10,17 +10,12 @@ namespace tabulon {
 namespace {
 
 bool selectSeason(ClModule& m) {
-  TournamentSession& s = m.session;
   TournamentListRequest req;
   req.kind = TournamentKind::ChampionsLeague;
   req.title = " CHAMPIONS LEAGUE ";
   req.question = {" Bitte wählen Sie die", " Saison der Champions", " League.", ""};
   req.helpTopic = kChampionsLeagueHelpTopic;
-  req.startFlag = s.startFlag;
-  // Back from the menu: the season just shown.
-  req.preselect = s.startFlag ? "" : s.tournament.fileName;
-  req.asRead = &s.asRead;
-  return selectTournamentFile(m.ctx, req, s.tournament, s.files);
+  return selectSessionTournament(m.session, req);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "framework/input.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 
@@ -163,6 +164,24 @@ void discardPendingInput(Context& ctx) {
   ctx.p.keyboard.clearTypeAhead();
   if (!mousePresent(ctx)) return;
   for (int b = 0; b < 3; ++b) ctx.p.mouse.pressInfo(b);
+}
+
+std::optional<std::int32_t> numberInBox(Context& ctx, const std::array<std::string, 3>& lines, int length) {
+  std::size_t longest = 0;
+  for (const std::string& line : lines) longest = std::max(longest, line.size());
+  const int width = static_cast<int>(longest) + 1, top = 10, left = (80 - width) / 2;
+  saveArea(ctx, top, left, width + 2, 5);
+  windowFrame(ctx, top, left, width, 3, makeAttr(14, 1));
+  shadow(ctx, top, left, width, 3);
+  for (int i = 0; i < 3; ++i) ctx.console().print(top + 1 + i, left + 1, lines[static_cast<std::size_t>(i)], makeAttr(14, 1));
+  NumericEntryRequest req;
+  req.row = top + 1;
+  req.col = left + 1 + static_cast<int>(lines[0].size()) - length - 1;
+  req.length = length;
+  numericEntry(ctx, req);
+  restoreArea(ctx);
+  if (req.cancelled) return std::nullopt;
+  return req.value;
 }
 
 void numericEntry(Context& ctx, NumericEntryRequest& req) {

@@ -1,6 +1,7 @@
 // Keyboard and mouse input: the mouse layer, the standard key read, the after-help
 // filter, the wait for a key and the numeric entry field.
 #pragma once
+#include <array>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -57,5 +58,10 @@ struct NumericEntryRequest {
   bool cancelled = false;
 };
 void numericEntry(Context& ctx, NumericEntryRequest& req);
+
+// A number asked for in a box of three lines, centred from row 10, yellow on blue:
+// the field of `length` - 1 digits stands at the end of the first line, before its
+// last blank. What was typed (0 for nothing); nullopt after Esc.
+std::optional<std::int32_t> numberInBox(Context& ctx, const std::array<std::string, 3>& lines, int length);
 
 }  // namespace tabulon

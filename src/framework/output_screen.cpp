@@ -98,6 +98,10 @@ Key hotkeyBarClick(const Context& ctx, int row, std::span<const MenuItem> items,
   return {};
 }
 
+char hotkeyLetter(const Key& key) {
+  return key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : 0;
+}
+
 int configuredColourMode(const Context& ctx) { return ctx.block.configNumbers[11] == 2 ? 2 : 1; }
 
 int toggledColourMode(int mode) { return mode == 1 ? 2 : 1; }

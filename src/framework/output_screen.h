@@ -54,6 +54,9 @@ int outputCommandBar(Context& ctx, std::span<const MenuItem> items, std::span<co
 void drawHotkeyBar(Context& ctx, int row, std::span<const MenuItem> items, std::span<const int> columns);
 // The hotkey of the item that a left click on row `row` hit (ctx.mouse), "" for none.
 Key hotkeyBarClick(const Context& ctx, int row, std::span<const MenuItem> items, std::span<const int> columns);
+// The letter such a screen's key stands for, as a capital ('s' and 'S' are 'S'); 0
+// for a key that is no single character.
+char hotkeyLetter(const Key& key);
 
 // The list colour mode of the configuration: 2 = alternating, else 1.
 int configuredColourMode(const Context& ctx);

@@ -120,7 +120,7 @@ void chooseBonus(PlayersScreen& s) {
   TipPlayer& p = s.edit.players[static_cast<std::size_t>(s.selected)];
   PickListRequest list;
   // The list shows from the ninth character on.
-  for (const std::string& team : s.m.schedule.teams) list.entries.push_back(std::string(8, ' ') + padded(team.substr(0, 20), 20));
+  for (const std::string& team : s.m.schedule.teams) list.entries.push_back(std::string(8, ' ') + fixedWidth(team, 20));
   list.entries.push_back(std::string(8, ' ') + padded("(kein Bonustipp)", 20));
   const int count = static_cast<int>(list.entries.size());
   list.selected = p.bonusTeam >= 1 && p.bonusTeam < count ? p.bonusTeam : count;

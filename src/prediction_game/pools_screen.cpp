@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <system_error>
 
 #include "framework/line_output.h"
@@ -21,6 +20,7 @@
 #include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
+#include "prediction_game/round_file.h"
 #include "prediction_game/toto_lines.h"
 #include "season/calendar.h"
 #include "season/leagues.h"
@@ -42,12 +42,6 @@ constexpr std::array<MenuItem, 3> kPoolsMenu{{
     {" Bearbeiten ", 'B', kPoolsHelpTopic},
     {" Zurück     ", 'Z', kPoolsHelpTopic},
 }};
-
-std::string cut(std::string text, std::size_t width) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  text.resize(width, ' ');
-  return text;
-}
 
 int poolsMenu(Context& ctx, int selection) {
   ctx.block.helpTopic = kPoolsHelpTopic;
@@ -152,13 +146,13 @@ std::optional<std::vector<PoolMatch>> chooseMatches(Context& ctx, IsoWeek week,
       if (i < first || i >= first + kVisible) continue;
       const PoolCandidate& c = candidates[static_cast<std::size_t>(i)];
       const std::string mark = chosen[static_cast<std::size_t>(i)] ? formatTemplate("##", {double(number)}) : "  ";
-      const std::string line = " " + mark + "  " + c.date + "  " + padded(c.league, 3) + "  " + cut(c.home, 20) + " - " +
-                               cut(c.guest, 20) + " ";
+      const std::string line = " " + mark + "  " + c.date + "  " + padded(c.league, 3) + "  " + fixedWidth(c.home, 20) + " - " +
+                               fixedWidth(c.guest, 20) + " ";
       con.print(kFirstRow + i - first, 3, line, i == selected ? highlightAttr(ctx) : text);
     }
     drawHotkeyBar(ctx, 25, kChooserBar, kChooserColumns);
     const Key key = standardKeyRead(ctx, [](Context& c) { return hotkeyBarClick(c, 25, kChooserBar, kChooserColumns); });
-    const char letter = key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : 0;
+    const char letter = hotkeyLetter(key);
     int to = selected;
     if (key == keys::kUp) to = selected - 1;
     else if (key == keys::kDown) to = selected + 1;
@@ -227,12 +221,10 @@ void drawBet(PoolBetScreen& s) {
     const int row = kFirstMatchRow + i;
     const PoolMatchView& v = views[static_cast<std::size_t>(i)];
     const std::uint8_t attr = makeAttr(0, i % 2 == 0 ? 3 : 7);
-    con.print(row, 3, formatTemplate("## ", {double(i + 1)}) + " " + padded(v.league, 3) + " " + cut(v.home, 13) + "-" +
-                          cut(v.guest, 13) + " ",
+    con.print(row, 3, formatTemplate("## ", {double(i + 1)}) + " " + padded(v.league, 3) + " " + fixedWidth(v.home, 13) + "-" +
+                          fixedWidth(v.guest, 13) + " ",
               attr);
-    std::string result = v.result;
-    if (result.size() < 5) result.insert(0, 5 - result.size(), ' ');
-    con.print(row, kResultColumn, result.substr(0, 5), makeAttr(15, 7));
+    con.print(row, kResultColumn, resultCells(v.result), makeAttr(15, 7));
     const auto& o = outcomes[static_cast<std::size_t>(i)];
     const bool substitute = s.bet.matches[static_cast<std::size_t>(i)].substitute != 0;
     con.print(row, kOutcomeColumn, std::string(substitute ? "E" : " ") + (o ? std::string(1, *o) : " "), makeAttr(15, 7));
@@ -259,23 +251,10 @@ void drawBet(PoolBetScreen& s) {
 }
 
 bool saveBet(PoolBetScreen& s) {
-  Context& ctx = s.ctx;
-  try {
-    if (saveFileAsRead(s.file, s.asRead, poolBetText(s.bet), kMaxBetFileBytes)) {
-      s.saved = s.bet;
-      showMessage(ctx, {"Die 13er-Wette ist in DATEN/" + s.file.filename().string(), "gespeichert. Taste ...", ""},
-                  false);
-      return true;
-    }
-  } catch (const Error& e) {
-    showErrorMessage(ctx, e.number());
-    return false;
-  }
-  showMessage(ctx,
-              {"Die Datei " + s.file.filename().string() + " wurde inzwischen", "von einem anderen Programm geändert."_cp,
-               "Nicht gespeichert. Taste ..."},
-              true);
-  return false;
+  if (!saveTotoFile(s.ctx, s.file, s.asRead, poolBetText(s.bet), kMaxBetFileBytes)) return false;
+  s.saved = s.bet;
+  showMessage(s.ctx, {"Die 13er-Wette ist in DATEN/" + s.file.filename().string(), "gespeichert. Taste ...", ""}, false);
+  return true;
 }
 
 void substitute(PoolBetScreen& s) {
@@ -382,7 +361,7 @@ void editBet(PoolBetScreen& s) {
     if (key == keys::kUp || key == keys::kDown || key == keys::kEnter || key == keys::kLeft || key == keys::kRight ||
         key == keys::kTab || key == keys::kHome || key == keys::kEnd || isNoKey(key))
       continue;
-    const char letter = key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : 0;
+    const char letter = hotkeyLetter(key);
     if (letter == 'N') {
       if (s.bet.rows.size() >= kMaxPoolRows) {
         showMessage(ctx, {"Mehr als 10 Reihen hat ein Schein nicht.", "Taste ...", ""}, true);

@@ -46,24 +46,27 @@ bool readRoundFile(TotoModule& m) {
   return true;
 }
 
-bool saveRound(TotoModule& m, const TipRound& updated) {
-  Context& ctx = m.ctx;
+bool saveTotoFile(Context& ctx, const std::filesystem::path& file, std::optional<std::string>& asRead,
+                  const std::string& bytes, std::size_t maxBytes) {
   try {
-    if (m.roundFile.empty()) throw Error(errc::kBadFileName, m.competition);
-    if (saveFileAsRead(m.roundFile, m.roundAsRead, tipRoundText(updated), kMaxTipFileBytes)) {
-      m.round = updated;
-      return true;
-    }
+    if (file.empty()) throw Error(errc::kBadFileName, "");
+    if (saveFileAsRead(file, asRead, bytes, maxBytes)) return true;
   } catch (const Error& e) {
     // The old file is as it was: what was typed stays for another try.
     showErrorMessage(ctx, e.number());
     return false;
   }
   showMessage(ctx,
-              {"Die Datei " + roundFileName(m) + " wurde inzwischen", "von einem anderen Programm geändert."_cp,
+              {"Die Datei " + file.filename().string() + " wurde inzwischen", "von einem anderen Programm geändert."_cp,
                "Nicht gespeichert. Taste ..."},
               true);
   return false;
+}
+
+bool saveRound(TotoModule& m, const TipRound& updated) {
+  if (!saveTotoFile(m.ctx, m.roundFile, m.roundAsRead, tipRoundText(updated), kMaxTipFileBytes)) return false;
+  m.round = updated;
+  return true;
 }
 
 }  // namespace tabulon

@@ -5,6 +5,13 @@
 
 namespace tabulon {
 
+// Writes `bytes` whole into `file` as saveFileAsRead does (a file made where there was
+// none; `asRead` then `bytes`). True when written; false after telling the user why
+// not: the file changed on disk meanwhile, or the write failed (its numbered message;
+// an empty path as a bad file name). The file and `asRead` then stay as they were.
+bool saveTotoFile(Context& ctx, const std::filesystem::path& file, std::optional<std::string>& asRead,
+                  const std::string& bytes, std::size_t maxBytes);
+
 // Reads the round of m.competition from its file into m (m.round, m.roundFile,
 // m.roundAsRead). True when there is a round; false when there is none yet
 // (m.roundAsRead nullopt) or the file cannot be read or is no round (after its

@@ -1,7 +1,6 @@
 #include "prediction_game/rule_screen.h"
 
 #include <array>
-#include <cctype>
 
 #include "framework/input.h"
 #include "framework/menus.h"
@@ -126,7 +125,7 @@ void editRule(TotoModule& m) {
     draw(m, f, knockout, changed());
     const Key key = standardKeyRead(ctx, [](Context& c) { return hotkeyBarClick(c, 25, kBar, kBarColumns); }, false, true);
     if (isNoKey(key)) continue;
-    const char letter = key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : 0;
+    const char letter = hotkeyLetter(key);
     if (letter == 'S' || letter == 'V' || letter == 'R' || letter == 'Z' || key == keys::kEsc) {
       con.showCursor(false);
       if (letter == 'V' || letter == 'R') {

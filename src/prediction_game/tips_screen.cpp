@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "framework/line_output.h"
 #include "framework/goal_fields.h"
@@ -10,6 +9,7 @@
 #include "framework/menus.h"
 #include "framework/numeric_template.h"
 #include "framework/output_screen.h"
+#include "framework/padding.h"
 #include "framework/screen.h"
 #include "framework/unsaved_entries.h"
 #include "platform/cp437.h"
@@ -138,10 +138,6 @@ void drawHeading(const TipsScreen& s) {
 
 std::uint8_t lineAttr(int i) { return makeAttr(0, i % 2 == 1 ? 3 : 7); }
 
-std::string rightAligned(const std::string& text, std::size_t width) {
-  return text.size() < width ? std::string(width - text.size(), ' ') + text : text.substr(0, width);
-}
-
 void drawPlayerLine(const TipsScreen& s, int i) {
   Context& ctx = s.ctx();
   Console& con = ctx.console();
@@ -152,16 +148,12 @@ void drawPlayerLine(const TipsScreen& s, int i) {
   const std::uint8_t box = makeAttr(0, 7), attr = lineAttr(1);
   con.fill(row, kMarkerColumn - 1, 70, ' ', box);
   con.setCell(row, kMarkerColumn, {static_cast<std::uint8_t>(current ? '\x10' : ' '), box});
-  std::string name = match.home;
-  name.resize(20, ' ');
-  std::string guest = match.guest;
-  guest.resize(20, ' ');
-  con.print(row, kLineColumn, " " + name + " - " + guest + " ", attr);
+  con.print(row, kLineColumn, " " + fixedWidth(match.home, 20) + " - " + fixedWidth(match.guest, 20) + " ", attr);
   // A played match's tip stands greyed: it cannot be typed any more.
   const std::uint8_t goals = l.locked ? makeAttr(8, 7) : makeAttr(15, 7);
   drawGoalFields(con, row, kTipColumn, l, current ? std::optional(s.cursor.field) : std::nullopt, s.cursor.fresh, goals,
                  box);
-  if (match.played) con.print(row, kResultColumn, rightAligned(match.shownUnder(s.m.round.rule), 5), makeAttr(15, 7));
+  if (match.played) con.print(row, kResultColumn, resultCells(match.shownUnder(s.m.round.rule)), makeAttr(15, 7));
   const auto result = match.countsAgainst(s.m.round.rule);
   if (result && !l.homeGoals.empty() && !l.guestGoals.empty()) {
     const TipScore score = scoreTip(s.m.round.rule, {std::stoi(l.homeGoals), std::stoi(l.guestGoals)}, *result);
@@ -189,7 +181,7 @@ void drawSheetRows(TipsScreen& s) {
     const int col = s.sheetMatchColumn(k);
     con.print(5, col, match.homeLabel, makeAttr(15, 7));
     con.print(6, col, "-" + match.guestLabel.substr(0, 4), makeAttr(15, 7));
-    if (match.played) con.print(7, col, rightAligned(match.shownUnder(s.m.round.rule), 5), text);
+    if (match.played) con.print(7, col, resultCells(match.shownUnder(s.m.round.rule)), text);
   }
   if (s.firstMatch > 0) con.setCell(6, kSheetNameColumn + s.nameWidth(), {'\x11', text});
   if (lastMatch < s.matches()) con.setCell(6, 79, {'\x10', text});
@@ -197,9 +189,8 @@ void drawSheetRows(TipsScreen& s) {
     const int row = kSheetFirstRow + r, p = s.firstRow + r;
     con.fill(row, 2, 78, ' ', box);
     if (p >= players) continue;
-    std::string name = playerName(s, p + 1).substr(0, static_cast<std::size_t>(s.nameWidth()));
-    name.resize(static_cast<std::size_t>(s.nameWidth()), ' ');
-    con.print(row, kSheetNameColumn, name, p == currentRow ? highlightAttr(ctx) : lineAttr(p + 1));
+    con.print(row, kSheetNameColumn, fixedWidth(playerName(s, p + 1), static_cast<std::size_t>(s.nameWidth())),
+              p == currentRow ? highlightAttr(ctx) : lineAttr(p + 1));
     for (int k = s.firstMatch; k < lastMatch; ++k) {
       const int i = p * s.step() + k;
       const TipLine& l = s.lines[static_cast<std::size_t>(i)];
@@ -366,7 +357,7 @@ TipsExit typeTips(TotoModule& m, int day, int player) {
       refusePlayed(ctx);
       continue;
     }
-    const char letter = key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : 0;
+    const char letter = hotkeyLetter(key);
     if (letter == 'S') {
       if (save(s)) return TipsExit::Saved;
     } else if (letter == 'L' && n > 0) {
@@ -394,9 +385,7 @@ int chooseDay(TotoModule& m, int preselected) {
       continue;
     }
     // A tournament's rounds by name, 20 wide (two columns of the list).
-    std::string label = m.schedule.days[static_cast<std::size_t>(d - 1)].label;
-    label.resize(20, ' ');
-    entries.push_back(label);
+    entries.push_back(fixedWidth(m.schedule.days[static_cast<std::size_t>(d - 1)].label, 20));
   }
   return chooseOutputEntry(m.ctx,
                            m.overTournament
@@ -408,9 +397,7 @@ int chooseDay(TotoModule& m, int preselected) {
 // The player whose tips are typed, or players + 1 for the sheet of all; 0 after Esc.
 int choosePlayer(TotoModule& m, int day, int preselected) {
   std::vector<std::string> entries = playerEntries(m.round);
-  std::string all = "Tippbogen (alle)";
-  all.resize(20, ' ');
-  entries.push_back(all);
+  entries.push_back(fixedWidth("Tippbogen (alle)", 20));
   // The question in UTF-8, as the chooser takes it; a round's name is code page 437.
   const std::string when = m.overTournament
                                ? " " + cp437::toUtf8(m.schedule.days[static_cast<std::size_t>(day - 1)].label) + " ?"

@@ -65,13 +65,11 @@ std::string matchText(const TipMatch& m) {
 
 }  // namespace
 
+std::string resultCells(const std::string& result) { return fixedWidth(rightAligned(result, 5), 5); }
+
 std::vector<std::string> playerEntries(const TipRound& round) {
   std::vector<std::string> entries;
-  for (const TipPlayer& p : round.players) {
-    std::string name = p.name;
-    name.resize(kNameWidth, ' ');
-    entries.push_back(name);
-  }
+  for (const TipPlayer& p : round.players) entries.push_back(fixedWidth(p.name, kNameWidth));
   return entries;
 }
 
@@ -104,25 +102,15 @@ std::vector<std::string> ruleLines(const TipRule& rule, bool knockout, std::size
   return joinedLines("Wertung: ", parts, width);
 }
 
-std::string dayWinnersText(const TipRound& round, const TipSchedule& schedule, int day) {
-  const std::vector<int> winners = tipDayWinners(round, schedule, day);
-  if (winners.empty()) return "";
-  std::string names;
-  for (int w : winners) names += (names.empty() ? "" : ", ") + nameOf(round, w);
-  return names + " (" + pointsWord(tipDayPoints(round, schedule, winners.front(), day)) + ")";
-}
-
 StandingsPage standingsPage(const TipRound& round, const TipSchedule& schedule, int upTo) {
   StandingsPage page;
   page.heading = schedule.title + "   " + standingsWhen(schedule, upTo);
   page.columnHeader = standingsColumnHeader();
   const auto moved = tipPlacesMoved(round, schedule, upTo);
   const std::vector<TipStandingRow> rows = tipStandings(round, schedule, upTo);
-  for (const TipStandingRow& row : rows) {
+  for (const TipStandingRow& row : rows)
     page.lines.push_back(standingsLine(
         round, row, moved ? std::optional<int>((*moved)[static_cast<std::size_t>(row.player - 1)]) : std::nullopt));
-    page.players.push_back(row.player);
-  }
   if (upTo >= 1) {
     const std::string lead =
         schedule.tournament && upTo <= schedule.dayCount()

@@ -15,7 +15,6 @@
 
 namespace tabulon {
 
-inline constexpr int kStandingsNameOffset = 10;  // where a line's name starts
 inline constexpr int kStandingsMovedOffset = 5;  // "↑2", "↓12" or blanks, 3 wide
 
 struct StandingsPage {
@@ -23,11 +22,13 @@ struct StandingsPage {
   std::string heading;
   std::string columnHeader;
   std::vector<std::string> lines;  // a player a line, in order
-  std::vector<int> players;        // the player of each line
   // Under the standings: the winners of the match day, the bonus tips once they
   // count, the rule.
   std::vector<std::string> notes;
 };
+
+// A result in its five cells on a screen: right-aligned, cut after the fifth.
+std::string resultCells(const std::string& result);
 
 // The players' names as a chooser lists them, 20 wide each.
 std::vector<std::string> playerEntries(const TipRound& round);
@@ -45,8 +46,6 @@ StandingsPage standingsPage(const TipRound& round, const TipSchedule& schedule, 
 // notes. The movement reads "+2" / "-1" there.
 std::vector<std::string> standingsLines(const StandingsPage& page);
 
-// "Sieger: Anna, Bernd (9 Punkte)"; "" for a match day without points.
-std::string dayWinnersText(const TipRound& round, const TipSchedule& schedule, int day);
 // The winners of match days 1 .. upTo, a line each, under a heading.
 std::vector<std::string> dayWinnersLines(const TipRound& round, const TipSchedule& schedule, int upTo);
 

@@ -64,25 +64,13 @@ int barChoice(Context& ctx, const std::array<MenuItem, N>& items, int start, std
 bool enterFairPlay(Context& ctx, Tournament& t, const std::vector<int>& teams) {
   for (int team : teams) {
     const std::string name = tournamentTeamName(t, team);
-    std::array<std::string, 3> lines{" Fair-Play-Punkte von " + name + ":  -    ", " Gelb -1, Gelb-Rot -3, Rot -4, Gelb und Rot -5",
-                                     " Ziffern, Enter; Esc bricht ab"};
-    const std::size_t width = std::max(lines[0].size(), lines[1].size()) + 1;
-    constexpr int top = 10;
-    const int left = (80 - static_cast<int>(width)) / 2;
-    saveArea(ctx, top, left, static_cast<int>(width) + 2, 5);
-    windowFrame(ctx, top, left, static_cast<int>(width), 3, makeAttr(14, 1));
-    shadow(ctx, top, left, static_cast<int>(width), 3);
-    for (int i = 0; i < 3; ++i) ctx.console().print(top + 1 + i, left + 1, lines[static_cast<std::size_t>(i)], makeAttr(14, 1));
-    NumericEntryRequest req;
-    req.row = top + 1;
-    req.col = left + 1 + static_cast<int>(lines[0].size()) - 4;
-    req.length = 3;
-    numericEntry(ctx, req);
-    restoreArea(ctx);
-    if (req.cancelled) return false;
+    const std::optional<std::int32_t> points = numberInBox(
+        ctx, {" Fair-Play-Punkte von " + name + ":  -    ", " Gelb -1, Gelb-Rot -3, Rot -4, Gelb und Rot -5", " Ziffern, Enter; Esc bricht ab"},
+        3);
+    if (!points) return false;
     auto v = std::find_if(t.fairPlayPoints.begin(), t.fairPlayPoints.end(), [&](const TeamValue& x) { return x.team == team; });
     if (v == t.fairPlayPoints.end()) v = t.fairPlayPoints.insert(t.fairPlayPoints.end(), TeamValue{team, 0});
-    v->value = -static_cast<int>(req.value);
+    v->value = -static_cast<int>(*points);
   }
   return true;
 }
@@ -229,12 +217,10 @@ void showGroup(TournamentSession& s, int stage, int group, const GroupScreenHelp
       case kPrint:
         printLines(ctx, "TABULON Gruppe " + name(), groupPrintLines(s.tournament, stage, name(), upTo));
         break;
-      case kFile: {
-        std::vector<std::string> lines{s.tournament.title, ""};
-        for (const std::string& line : groupPrintLines(s.tournament, stage, name(), upTo)) lines.push_back(line);
-        saveTextExport(ctx, tournamentTextFileName(s.tournament, "GR"), "Die Gruppe", lines);
+      case kFile:
+        saveTextExport(ctx, tournamentTextFileName(s.tournament, "GR"), "Die Gruppe",
+                       titledLines(s.tournament, groupPrintLines(s.tournament, stage, name(), upTo)));
         break;
-      }
       default:
         break;
     }

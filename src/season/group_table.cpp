@@ -591,7 +591,7 @@ std::vector<OpponentResult> leaguePhaseOpponents(const Tournament& t, int stage,
     r.opponent = r.home ? m.guest.team : m.home.team;
     r.round = m.round;
     if (m.round <= upTo)
-      if (const auto s = countingScore(m)) r.score = r.home ? *s : GoalPair{s->guest, s->home};
+      if (const auto s = countingScore(m)) r.score = asSeenBy(*s, r.home);
     out.push_back(r);
   }
   std::stable_sort(out.begin(), out.end(), [](const OpponentResult& a, const OpponentResult& b) { return a.round < b.round; });

@@ -235,7 +235,7 @@ std::vector<std::string> teamMatchLines(const Tournament& t, int stage, const st
                        padded(tournamentTeamName(t, other), kNameWidth) + (home ? "  H  " : "  A  ");
     const auto s = m->round <= upTo ? countingScore(*m) : std::nullopt;
     if (s) {
-      const GoalPair g = home ? *s : GoalPair{s->guest, s->home};
+      const GoalPair g = asSeenBy(*s, home);
       line += formatTemplate("##:", {double(g.home)}) + std::to_string(g.guest) + (m->score.extraTime ? " n.V." : "");
       goalsFor += g.home;
       goalsAgainst += g.guest;

@@ -33,8 +33,6 @@ std::string matchLine(const Tournament& t, const TournamentMatch& m, const std::
          matchScoreText(m);
 }
 
-GoalPair firstView(const GoalPair& g, bool homeIsFirst) { return homeIsFirst ? g : GoalPair{g.guest, g.home}; }
-
 // The same side: the same team once known, else the same placeholder.
 bool sameSide(const MatchSide& a, const MatchSide& b) {
   return a.team > 0 || b.team > 0 ? a.team == b.team : a.placeholder == b.placeholder;
@@ -51,14 +49,14 @@ std::pair<std::string, std::string> sideScores(const Tournament& t, const Knocko
   const bool homeIsFirst = sameSide(deciding->home, tie.first);
   if (!goals || deciding->replay) {
     const auto s = countingScore(*deciding);
-    if (s) goals = firstView(*s, homeIsFirst);
+    if (s) goals = asSeenBy(*s, homeIsFirst);
   }
   if (!goals) return {};
   const TournamentMatch& last = tie.aggregate ? matchAt(t, tie.matches.back()) : *deciding;
   std::string a = std::to_string(goals->home), b = std::to_string(goals->guest);
   if (last.score.penalties) {
     const bool lastHomeIsFirst = sameSide(last.home, tie.first);
-    const GoalPair p = firstView(*last.score.penalties, lastHomeIsFirst);
+    const GoalPair p = asSeenBy(*last.score.penalties, lastHomeIsFirst);
     a += " (" + std::to_string(p.home) + ")";
     b += " (" + std::to_string(p.guest) + ")";
   }

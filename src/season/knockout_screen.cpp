@@ -197,13 +197,6 @@ void drawTie(KnockoutScreen& k) {
   showMessage(ctx, {"Die Auslosung ist in DATEN/" + k.t().fileName, "gespeichert.", "Taste ..."}, false);
 }
 
-// What print and file take: the tournament's title, an empty line, the lines.
-std::vector<std::string> titled(const KnockoutScreen& k, const std::vector<std::string>& lines) {
-  std::vector<std::string> out{k.t().title, ""};
-  out.insert(out.end(), lines.begin(), lines.end());
-  return out;
-}
-
 // The round's screen or the bracket until Esc or " Menü " (true).
 bool showRound(KnockoutScreen& k) {
   Context& ctx = k.ctx();
@@ -251,11 +244,11 @@ bool showRound(KnockoutScreen& k) {
       drawTie(k);
     } else if (letter == 'R') {
       // A tie, a half of the bracket: a paragraph that a page does not split.
-      const std::vector<std::string> out = titled(k, k.outputLines(lines));
+      const std::vector<std::string> out = titledLines(k.t(), k.outputLines(lines));
       printLines(ctx, k.s.printTitle + (k.bracket ? " Turnierbaum" : " K.-o.-Runde"), out, paragraphStarts(out));
     } else if (letter == 'D') {
       fileLines(ctx, tournamentTextFileName(k.t(), k.s.knockoutKind.c_str()),
-                k.bracket ? "Der Turnierbaum" : "Die K.-o.-Runde", titled(k, k.outputLines(lines)));
+                k.bracket ? "Der Turnierbaum" : "Die K.-o.-Runde", titledLines(k.t(), k.outputLines(lines)));
     } else {
       warningBeep(ctx);
     }

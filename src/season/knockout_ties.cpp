@@ -29,7 +29,7 @@ bool samePair(const TournamentMatch& a, const TournamentMatch& b) { return sameS
 
 // "4:3" from `winner`'s side of a pair of the first and second side's values.
 std::string fromWinner(const GoalPair& g, bool firstWon) {
-  return firstWon ? scoreText(g) : scoreText({g.guest, g.home});
+  return scoreText(asSeenBy(g, firstWon));
 }
 
 const TableDecision* tieDecision(const Tournament& t, const KnockoutTie& tie, DecisionKind kind) {
@@ -93,7 +93,7 @@ class Decider {
   void levelAfterExtraTime(const TournamentMatch& m, bool homeIsFirst, const std::vector<const TournamentMatch*>& replays) {
     const AfterExtraTime rule = final_ ? rules_.finalAfterExtraTime : rules_.afterExtraTime;
     if (m.score.penalties) {
-      const GoalPair p = homeIsFirst ? *m.score.penalties : GoalPair{m.score.penalties->guest, m.score.penalties->home};
+      const GoalPair p = asSeenBy(*m.score.penalties, homeIsFirst);
       if (p.home == p.guest) {
         undecided("Elfmeterschießen "_cp + scoreText(p));
         return;
@@ -106,7 +106,7 @@ class Decider {
         const auto s = countingScore(*r);
         if (!s) return;  // still to be played
         const bool rHomeIsFirst = r->home.team == tie_.first.team;
-        const GoalPair g = rHomeIsFirst ? *s : GoalPair{s->guest, s->home};
+        const GoalPair g = asSeenBy(*s, rHomeIsFirst);
         if (g.home != g.guest) {
           win(g.home > g.guest, TieDecider::Replay, " weiter im Wiederholungsspiel");
           return;
@@ -137,14 +137,13 @@ class Decider {
     if (legs.empty() || !legs.front()->score.fullTime) return;
     const TournamentMatch& m = *legs.front();
     const bool homeIsFirst = m.home.team == tie_.first.team;
-    auto firstView = [&](const GoalPair& g) { return homeIsFirst ? g : GoalPair{g.guest, g.home}; };
-    const GoalPair ft = firstView(*m.score.fullTime);
+    const GoalPair ft = asSeenBy(*m.score.fullTime, homeIsFirst);
     if (ft.home != ft.guest) {
       win(ft.home > ft.guest, TieDecider::Match, " weiter");
       return;
     }
     if (m.score.extraTime) {
-      const GoalPair et = firstView(*m.score.extraTime);
+      const GoalPair et = asSeenBy(*m.score.extraTime, homeIsFirst);
       if (et.home != et.guest) {
         win(et.home > et.guest, TieDecider::ExtraTime, " weiter nach Verlängerung"_cp);
         return;

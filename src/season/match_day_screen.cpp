@@ -13,6 +13,7 @@
 #include "framework/text_export.h"
 #include "framework/text_window.h"
 #include "season/tournament_rounds.h"
+#include "season/tournament_text.h"
 
 namespace tabulon {
 
@@ -44,13 +45,6 @@ struct RoundScreen {
   }
 };
 
-// What print and file take: the tournament's title, an empty line, the lines.
-std::vector<std::string> titled(const RoundScreen& r, const std::vector<std::string>& lines) {
-  std::vector<std::string> out{r.t().title, ""};
-  out.insert(out.end(), lines.begin(), lines.end());
-  return out;
-}
-
 // The round's screen until Esc (false) or " Menü " (true).
 bool showRound(RoundScreen& r) {
   Context& ctx = r.s.ctx;
@@ -81,12 +75,12 @@ bool showRound(RoundScreen& r) {
       continue;
     }
     if (letter == 'R') {
-      printLines(ctx, r.s.printTitle + " Spieltag", titled(r, lines));
+      printLines(ctx, r.s.printTitle + " Spieltag", titledLines(r.t(), lines));
       continue;
     }
     if (letter == 'D') {
       fileLines(ctx, tournamentTextFileName(r.t(), (r.knockout() ? r.s.knockoutKind : r.s.tablesKind).c_str()),
-                "Der Spieltag", titled(r, lines));
+                "Der Spieltag", titledLines(r.t(), lines));
       continue;
     }
     const std::optional<int> to = scrolledFirst(key, r.first, last, kShown);

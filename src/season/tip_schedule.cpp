@@ -18,10 +18,9 @@ namespace {
 
 // The label's five characters; the code-255 fillers completeSeason put there are blanks.
 std::string labelOf(const TeamEntry& team) {
-  std::string label = team.shortName.substr(0, 5);
+  std::string label = fixedWidth(team.shortName, 5);
   for (char& c : label)
     if (c == '\xFF') c = ' ';
-  label.resize(5, ' ');
   return label;
 }
 
@@ -115,12 +114,10 @@ std::string sideName(const Tournament& t, const MatchSide& side) {
 }
 
 std::string sideLabel(const Tournament& t, const MatchSide& side) {
-  std::string label = side.team >= 1 && side.team <= static_cast<int>(t.teams.size())
-                          ? t.teams[static_cast<std::size_t>(side.team - 1)].label
-                          : side.placeholder;
-  label = label.substr(0, 5);
-  label.resize(5, ' ');
-  return label;
+  return fixedWidth(side.team >= 1 && side.team <= static_cast<int>(t.teams.size())
+                        ? t.teams[static_cast<std::size_t>(side.team - 1)].label
+                        : side.placeholder,
+                    5);
 }
 
 TipMatch tipMatchOf(const Tournament& t, const TournamentMatch& tm) {

@@ -60,6 +60,10 @@ struct GoalPair {
   bool operator==(const GoalPair&) const = default;
 };
 
+// The goals with one side's own first: as they stand for the home side, turned for
+// the guest.
+inline GoalPair asSeenBy(const GoalPair& g, bool home) { return home ? g : GoalPair{g.guest, g.home}; }
+
 struct MatchScore {
   std::optional<GoalPair> fullTime;   // after 90 minutes; none: not played yet
   std::optional<GoalPair> extraTime;  // after 120 minutes, the goals of the whole match

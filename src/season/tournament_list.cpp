@@ -77,4 +77,11 @@ bool selectTournamentFile(Context& ctx, const TournamentListRequest& req, Tourna
   return chooseDatenFile(ctx, list, files);
 }
 
+bool selectSessionTournament(TournamentSession& s, TournamentListRequest req) {
+  req.startFlag = s.startFlag;
+  req.preselect = s.startFlag ? "" : s.tournament.fileName;
+  req.asRead = &s.asRead;
+  return selectTournamentFile(s.ctx, req, s.tournament, s.files);
+}
+
 }  // namespace tabulon

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "season/season_data.h"
 #include "season/tournament.h"
+#include "season/tournament_session.h"
 
 namespace tabulon {
 
@@ -47,5 +48,9 @@ struct TournamentListRequest {
 // reader's reason and the list again. `files` holds the listed names, 1..count. A
 // missing DATEN fails with Error 76.
 bool selectTournamentFile(Context& ctx, const TournamentListRequest& req, Tournament& tournament, LineList& files);
+
+// The list for a module's session: its start flag, its bytes as read, its list of
+// names; back from " Laden " the tournament just shown is preselected.
+bool selectSessionTournament(TournamentSession& s, TournamentListRequest req);
 
 }  // namespace tabulon

@@ -26,6 +26,12 @@ std::string alphabetKey(const std::string& cp437Name) {
   return key;
 }
 
+std::vector<std::string> titledLines(const Tournament& t, const std::vector<std::string>& lines) {
+  std::vector<std::string> out{t.title, ""};
+  out.insert(out.end(), lines.begin(), lines.end());
+  return out;
+}
+
 std::string scoreText(const GoalPair& goals) { return std::to_string(goals.home) + ":" + std::to_string(goals.guest); }
 
 std::vector<std::string> wrappedNote(std::string text, std::size_t width) {

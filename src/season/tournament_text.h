@@ -14,6 +14,9 @@ std::string tournamentTeamName(const Tournament& t, int team);
 // letters with their base letter, case ignored ("Österreich" before "Uruguay").
 std::string alphabetKey(const std::string& cp437Name);
 
+// What a screen's print and file take: the tournament's title, an empty line, `lines`.
+std::vector<std::string> titledLines(const Tournament& t, const std::vector<std::string>& lines);
+
 // "2:1" from the first side's view.
 std::string scoreText(const GoalPair& goals);
 

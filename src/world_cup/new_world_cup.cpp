@@ -38,22 +38,11 @@ std::string fileNameOf(int year) { return "WM" + std::to_string(year) + kTournam
 // whose file is there already, brings its message and the box again.
 int askYear(Context& ctx, int offered) {
   for (;;) {
-    const std::array<std::string, 3> lines{" Neue Weltmeisterschaft im Jahr        ", " 1930 bis 2099 (Vorschlag " + std::to_string(offered) + "),",
-                                           " Enter; Esc bricht ab"};
-    const int width = static_cast<int>(lines[0].size()) + 1, top = 10, left = (80 - width) / 2;
-    saveArea(ctx, top, left, width + 2, 5);
-    windowFrame(ctx, top, left, width, 3, makeAttr(14, 1));
-    shadow(ctx, top, left, width, 3);
-    for (int i = 0; i < 3; ++i) ctx.console().print(top + 1 + i, left + 1, lines[static_cast<std::size_t>(i)], makeAttr(14, 1));
-    NumericEntryRequest req;
-    req.row = top + 1;
-    req.col = left + 1 + static_cast<int>(lines[0].size()) - 6;
-    req.length = 5;
-    req.value = offered;
-    numericEntry(ctx, req);
-    restoreArea(ctx);
-    if (req.cancelled) return 0;
-    const int year = req.value == 0 ? offered : static_cast<int>(req.value);
+    const std::optional<std::int32_t> typed = numberInBox(
+        ctx, {" Neue Weltmeisterschaft im Jahr        ", " 1930 bis 2099 (Vorschlag " + std::to_string(offered) + "),", " Enter; Esc bricht ab"},
+        5);
+    if (!typed) return 0;
+    const int year = *typed == 0 ? offered : static_cast<int>(*typed);
     if (year < kFirstYear || year > kLastYear) {
       warningBeep(ctx);
       showMessage(ctx, {"Das Jahr einer Weltmeisterschaft", "ist 1930 bis 2099.", "Taste ..."}, true);

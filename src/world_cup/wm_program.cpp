@@ -43,11 +43,7 @@ bool selectWorldCup(TournamentSession& m) {
   req.title = kListTitle;
   req.question = {" Bitte wählen Sie die", " Weltmeisterschaft,", " die gezeigt werden", " soll."};
   req.helpTopic = kWorldCupHelpTopic;
-  req.startFlag = m.startFlag;
-  // Back from " Laden ": the World Cup just shown.
-  req.preselect = m.startFlag ? "" : m.tournament.fileName;
-  req.asRead = &m.asRead;
-  return selectTournamentFile(m.ctx, req, m.tournament, m.files);
+  return selectSessionTournament(m, req);
 }
 
 // A screen of WM's lines under "<title>   <what>": " Menü " goes back, the print job is

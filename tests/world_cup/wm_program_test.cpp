@@ -316,6 +316,13 @@ TEST(WMDecisions, FairPlayPointsPutJapanBeforeSenegalIn2018) {
   EXPECT_EQ(f.text(17, 4, 70), "Japan und Senegal: Fair-Play-Wertung nötig") << f.screen();
   EXPECT_EQ(f.attrs(17, 4, 4), "74");
 
+  // The box asks for each team's points, the field at the end of its first line.
+  f.mem.keys({k::kEnter, "g", k::kEnter, "n"});
+  EXPECT_FALSE(f.run());
+  EXPECT_EQ(f.text(11, 18, 63), "Fair-Play-Punkte von Japan:  -_") << f.screen();
+  EXPECT_EQ(f.text(12, 18, 63), "Gelb -1, Gelb-Rot -3, Rot -4, Gelb und Rot -5");
+  EXPECT_EQ(f.attrs(11, 18, 18), "1e");
+
   f.mem.keys({k::kEnter, "g", k::kEnter, "n", "4", k::kEnter, "6", k::kEnter});
   EXPECT_FALSE(f.run());
   EXPECT_EQ(f.text(6, 3, 70), "2.  Japan                  3    1  1  1     4:4       0     4*");
