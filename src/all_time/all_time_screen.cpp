@@ -129,25 +129,6 @@ std::vector<std::string> shownLines(const AllTimeScreen& s) {
   return s.clubView ? clubFileLines(s.club(), s.points) : allTimeFileLines(s.leagueName, s.data.table, s.points);
 }
 
-template <std::size_t N>
-int barChoice(Context& ctx, const std::array<MenuItem, N>& items, int start, int disabled = 0) {
-  MenuRequest bar;
-  setMenuItems(bar, items);
-  bar.barRow = 25;
-  bar.sideArrowKeys = true;
-  int col = 3;
-  for (std::size_t i = 1; i <= N; ++i) {
-    bar.itemColumns[i] = col;
-    col += static_cast<int>(bar.items[i].size()) + 1;
-  }
-  if (disabled != 0) bar.disabled[static_cast<std::size_t>(disabled)] = true;
-  bar.selection = ctx.menuMemory.lastSelection >= 1 && ctx.menuMemory.lastSelection <= static_cast<int>(N)
-                      ? ctx.menuMemory.lastSelection
-                      : start;
-  commandBar(ctx, bar);
-  return bar.selection;
-}
-
 // A step of the selection (table) or of the window (club view); false when it is
 // already at that end (the caller beeps).
 bool step(AllTimeScreen& s, int by) {
@@ -174,7 +155,7 @@ TableExit runTableScreen(AllTimeScreen& s) {
   follow(s);
   draw(s);
   for (;;) {
-    const int choice = s.clubView ? barChoice(ctx, kClubBar, kOpen) : barChoice(ctx, kTableBar, kOpen, s.oneLeague ? kLeague : 0);
+    const int choice = s.clubView ? flowingCommandBar(ctx, kClubBar, 3, kOpen) : flowingCommandBar(ctx, kTableBar, 3, kOpen, s.oneLeague ? kLeague : 0);
     // The club bar has no " Liga ": its " Menü " is the table bar's.
     const int item = s.clubView && choice == kLeague ? kMenu : choice;
     const int page = s.clubView ? kClubLines : kTableLines;

@@ -73,6 +73,25 @@ int outputCommandBar(Context& ctx, std::span<const MenuItem> items, std::span<co
   return bar.selection;
 }
 
+int flowingCommandBar(Context& ctx, std::span<const MenuItem> items, int firstColumn, int start, int disabled) {
+  MenuRequest bar;
+  setMenuItems(bar, items);
+  bar.barRow = 25;
+  bar.sideArrowKeys = true;
+  int col = firstColumn;
+  for (std::size_t i = 1; i <= items.size(); ++i) {
+    if (i > 1 && bar.items[i].find(static_cast<char>(bar.hotkeys[i])) == std::string::npos) ++col;
+    bar.itemColumns[i] = col;
+    col += static_cast<int>(bar.items[i].size()) + 1;
+  }
+  if (disabled != 0) bar.disabled[static_cast<std::size_t>(disabled)] = true;
+  bar.selection = ctx.menuMemory.lastSelection >= 1 && ctx.menuMemory.lastSelection <= static_cast<int>(items.size())
+                      ? ctx.menuMemory.lastSelection
+                      : start;
+  commandBar(ctx, bar);
+  return bar.selection;
+}
+
 void drawHotkeyBar(Context& ctx, int row, std::span<const MenuItem> items, std::span<const int> columns) {
   for (std::size_t i = 0; i < items.size() && i < columns.size(); ++i) {
     const std::string text = cp437::fromUtf8(items[i].text);

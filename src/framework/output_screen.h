@@ -48,6 +48,13 @@ struct CommandBarPlace {
 int outputCommandBar(Context& ctx, std::span<const MenuItem> items, std::span<const int> columns, int toggleItem,
                      int colourMode, const CommandBarPlace& place = {});
 
+// A command bar on row 25 whose items follow one another from `firstColumn`, a blank
+// between two; an item whose hotkey its text does not hold shows it in the column
+// before it, which must not be that blank. Item `disabled` (0 for none) cannot be
+// chosen. It starts on the item the program remembers, else on `start`. Returns the
+// chosen item, 0 after Esc.
+int flowingCommandBar(Context& ctx, std::span<const MenuItem> items, int firstColumn, int start, int disabled = 0);
+
 // A command bar that only shows its items, item i at columns[i - 1] with its hotkey in
 // the hotkey colour (the letter, else its lower case, else a vowel's umlaut), for a
 // screen whose keys go to its fields first and that reads them itself.

@@ -34,29 +34,6 @@ std::string fitted(std::string text, std::size_t width = 74) {
   return text;
 }
 
-// A command bar on row 25 whose items follow one another from column 2.
-template <std::size_t N>
-int barChoice(Context& ctx, const std::array<MenuItem, N>& items, int start, std::array<bool, N + 1> disabled = {}) {
-  MenuRequest bar;
-  setMenuItems(bar, items);
-  bar.barRow = kBarRow;
-  bar.sideArrowKeys = true;
-  int col = 2;
-  for (std::size_t i = 1; i <= N; ++i) {
-    // An item whose hotkey its text does not hold shows it in the column before it,
-    // which must not be the gap after the item before.
-    if (i > 1 && bar.items[i].find(static_cast<char>(bar.hotkeys[i])) == std::string::npos) ++col;
-    bar.itemColumns[i] = col;
-    col += static_cast<int>(bar.items[i].size()) + 1;
-    bar.disabled[i] = disabled[i];
-  }
-  bar.selection = ctx.menuMemory.lastSelection >= 1 && ctx.menuMemory.lastSelection <= static_cast<int>(N)
-                      ? ctx.menuMemory.lastSelection
-                      : start;
-  commandBar(ctx, bar);
-  return bar.selection;
-}
-
 // ---- decisions
 
 // Fair-play points (a yellow card -1, ...) of each team, typed as their amount; false
@@ -178,7 +155,7 @@ void showGroup(TournamentSession& s, int stage, int group, const GroupScreenHelp
     ctx.block.helpTopic = help.group;
     const GroupTable table = groupTable(s.tournament, stage, name(), upTo);
     drawGroup(s, table);
-    const int item = barChoice(ctx, kGroupBar, kPrevious);
+    const int item = flowingCommandBar(ctx, kGroupBar, 2, kPrevious);
     switch (item) {
       case 0:
       case kMenu:
@@ -414,9 +391,7 @@ void showThirdPlaced(TournamentSession& s, int stage, const GroupScreenHelp& hel
     ctx.block.helpTopic = help.thirds;
     const ThirdPlacedTable thirds = thirdPlacedTable(s.tournament, stage);
     drawThirds(s, stage, thirds);
-    std::array<bool, kThirdsBar.size() + 1> disabled{};
-    disabled[kThirdsDecide] = thirds.table.pending.empty();
-    switch (barChoice(ctx, kThirdsBar, kThirdsMenu, disabled)) {
+    switch (flowingCommandBar(ctx, kThirdsBar, 2, kThirdsMenu, thirds.table.pending.empty() ? kThirdsDecide : 0)) {
       case 0:
       case kThirdsMenu:
         return;
