@@ -121,6 +121,24 @@ char hotkeyLetter(const Key& key) {
   return key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : 0;
 }
 
+std::optional<std::string> fieldBox(Context& ctx, FieldBox box) {
+  constexpr int kTop = 10, kLeft = 18, kWidth = 42, kHeight = 3;
+  const std::uint8_t attr = normalAttr(ctx);
+  windowFrame(ctx, kTop, kLeft, kWidth, kHeight, attr);
+  shadow(ctx, kTop, kLeft, kWidth, kHeight);
+  ctx.console().print(kTop, kLeft + 2, box.title, makeAttr(14, 1));
+  ctx.console().print(kTop + 2, kLeft + 2, box.label, attr);
+  ctx.console().print(kTop + 3, kLeft + 2, box.hint, makeAttr(7, 1));
+  TextEntryRequest req;
+  req.row = kTop + 2;
+  req.col = kLeft + 2 + static_cast<int>(box.label.size()) + 2;
+  req.field = std::move(box.field);
+  req.check = std::move(box.check);
+  textEntry(ctx, req);
+  if (req.end == FieldEnd::Esc) return std::nullopt;
+  return req.field.text;
+}
+
 int configuredColourMode(const Context& ctx) { return ctx.block.configNumbers[11] == 2 ? 2 : 1; }
 
 int toggledColourMode(int mode) { return mode == 1 ? 2 : 1; }

@@ -3,12 +3,15 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "framework/context.h"
 #include "framework/menus.h"
+#include "framework/text_field.h"
 
 namespace tabulon {
 
@@ -33,6 +36,16 @@ struct PopupPlace {
   bool helpFollowsSelection = false;
 };
 int popupChoice(Context& ctx, std::span<const MenuItem> items, const PopupPlace& place, int selection);
+
+// A box of one text field over the screen (rows 10-13, 42 wide): `title` on its
+// frame, `label` with the field two blanks after it, `hint` under them; all in code
+// page 437. `check` as in TextEntryRequest. The text typed, nullopt after Esc.
+struct FieldBox {
+  std::string title, label, hint;
+  TextField field;
+  std::function<std::string(const std::string& text)> check;
+};
+std::optional<std::string> fieldBox(Context& ctx, FieldBox box);
 
 // Where the command bar stands and where it starts when the program remembers no
 // item; sideArrowKeys as in MenuRequest.

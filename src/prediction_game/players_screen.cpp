@@ -82,26 +82,18 @@ void draw(PlayersScreen& s) {
 // The name form: a new player's name, or player `except`'s (1..) new one. nullopt
 // after Esc. A name that is empty or another player's is refused in the field.
 std::optional<std::string> nameForm(PlayersScreen& s, const std::string& name, int except) {
-  Context& ctx = s.ctx();
-  constexpr int kTop = 10, kLeft = 18;
-  const std::uint8_t attr = normalAttr(ctx);
-  windowFrame(ctx, kTop, kLeft, 42, 3, attr);
-  shadow(ctx, kTop, kLeft, 42, 3);
-  ctx.console().print(kTop, kLeft + 2, except ? " Mitspieler umbenennen " : " Neuer Mitspieler ", makeAttr(14, 1));
-  ctx.console().print(kTop + 2, kLeft + 2, "Name:", attr);
-  ctx.console().print(kTop + 3, kLeft + 2, "Enter: übernehmen   Esc: Abbruch"_cp, makeAttr(7, 1));
-  TextEntryRequest req;
-  req.row = kTop + 2;
-  req.col = kLeft + 9;
-  req.field = makeTextField(name, static_cast<int>(kTipPlayerNameWidth));
-  req.check = [&s, except](const std::string& text) -> std::string {
-    if (text.find_first_not_of(' ') == std::string::npos) return "Bitte einen Namen eingeben.";
-    if (!tipPlayerNameFree(s.edit, text, except)) return "Den Namen " + trimmed(text) + " gibt es in der Tipprunde schon.";
-    return "";
-  };
-  textEntry(ctx, req);
-  if (req.end == FieldEnd::Esc) return std::nullopt;
-  return trimmed(req.field.text);
+  const auto taken = fieldBox(s.ctx(), {except ? " Mitspieler umbenennen " : " Neuer Mitspieler ", "Name:",
+                                        "Enter: übernehmen   Esc: Abbruch"_cp,
+                                        makeTextField(name, static_cast<int>(kTipPlayerNameWidth)),
+                                        [&s, except](const std::string& text) -> std::string {
+                                          if (text.find_first_not_of(' ') == std::string::npos)
+                                            return "Bitte einen Namen eingeben.";
+                                          if (!tipPlayerNameFree(s.edit, text, except))
+                                            return "Den Namen " + trimmed(text) + " gibt es in der Tipprunde schon.";
+                                          return "";
+                                        }});
+  if (!taken) return std::nullopt;
+  return trimmed(*taken);
 }
 
 bool save(PlayersScreen& s) {

@@ -64,23 +64,13 @@ std::vector<SeasonData> loadSeasons(Context& ctx) {
 
 // The week of a day typed (today's preset); nullopt after Esc.
 std::optional<IsoWeek> askWeek(Context& ctx) {
-  constexpr int kTop = 10, kLeft = 18;
-  const std::uint8_t attr = normalAttr(ctx);
-  windowFrame(ctx, kTop, kLeft, 42, 3, attr);
-  shadow(ctx, kTop, kLeft, 42, 3);
-  ctx.console().print(kTop, kLeft + 2, " Neue 13er-Wette ", makeAttr(14, 1));
-  ctx.console().print(kTop + 2, kLeft + 2, "Woche des Tages:", attr);
-  ctx.console().print(kTop + 3, kLeft + 2, "TT.MM.JJJJ  Enter: weiter   Esc: Abbruch", makeAttr(7, 1));
-  TextEntryRequest req;
-  req.row = kTop + 2;
-  req.col = kLeft + 20;
-  req.field = makeTextField(matchDayDateText(ctx.p.clock.today()), 10);
-  req.check = [](const std::string& text) -> std::string {
-    return parseMatchDayDate(text) ? "" : "Bitte ein Datum TT.MM.JJJJ eingeben.";
-  };
-  textEntry(ctx, req);
-  if (req.end == FieldEnd::Esc) return std::nullopt;
-  return isoWeekOf(*parseMatchDayDate(req.field.text));
+  const auto day = fieldBox(ctx, {" Neue 13er-Wette ", "Woche des Tages:", "TT.MM.JJJJ  Enter: weiter   Esc: Abbruch",
+                                  makeTextField(matchDayDateText(ctx.p.clock.today()), 10),
+                                  [](const std::string& text) -> std::string {
+                                    return parseMatchDayDate(text) ? "" : "Bitte ein Datum TT.MM.JJJJ eingeben.";
+                                  }});
+  if (!day) return std::nullopt;
+  return isoWeekOf(*parseMatchDayDate(*day));
 }
 
 struct PoolBetScreen {
