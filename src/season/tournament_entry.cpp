@@ -383,7 +383,7 @@ EntryExit enterRound(TournamentSession& s, const TournamentRound& round, const T
                   false);
       continue;
     }
-    const char letter = key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : 0;
+    const char letter = hotkeyLetter(key);
     if (letter == 'S') {
       if (save(e)) return EntryExit::Chooser;
     } else if (letter == 'L') {
