@@ -56,11 +56,9 @@ std::optional<int> firstHalfTyped(const EntryForm& form) {
   return std::nullopt;
 }
 
-std::string resultText(const EntryPairing& p) { return goalResultText(p); }
-
 void applyForm(const EntryForm& form, SeasonData& season) {
   for (const EntryPairing& p : form.pairings)
-    if (p.edited()) season.result(p.home, p.guest) = resultText(p);
+    if (p.edited()) season.result(p.home, p.guest) = goalResultText(p);
 }
 
 bool matchDayAsRead(const EntryForm& form, const SeasonData& now) {

@@ -57,10 +57,6 @@ bool hasChanges(const EntryForm& form);
 // The first pairing (index) with one goal field typed and the other empty.
 std::optional<int> firstHalfTyped(const EntryForm& form);
 
-// The result text of two typed goal fields: plain decimal, "" when both are empty.
-// Pre: not half typed.
-std::string resultText(const EntryPairing& p);
-
 // The season with the form's edited pairings in it; every other item as it was.
 // Pre: no pairing half typed.
 void applyForm(const EntryForm& form, SeasonData& season);

@@ -408,13 +408,20 @@ EntryExit enterRound(TournamentSession& s, const TournamentRound& round, const T
   }
 }
 
-int chooseRound(TournamentSession& s, const std::vector<TournamentRound>& rounds, int preselected) {
+// The chooser of the labels of `choices` under `question`: the entry chosen, 0 after Esc.
+template <typename Entry>
+int chooseEntry(TournamentSession& s, const std::array<const char*, 4>& question, const std::vector<Entry>& choices,
+                int preselected) {
   std::vector<std::string> entries;
-  for (const TournamentRound& r : rounds) entries.push_back(padded(r.label, kRoundLabelWidth));
+  for (const Entry& c : choices) entries.push_back(padded(c.label, kRoundLabelWidth));
   s.ctx.block.helpTopic = s.helpTopic;
-  return chooseOutputEntry(s.ctx,
-                           {" Bitte wählen Sie den", " Spieltag oder die", " Runde für die Ein-", " gabe der Ergebnisse."},
-                           std::move(entries), std::clamp(preselected, 1, std::max<int>(1, static_cast<int>(rounds.size()))));
+  return chooseOutputEntry(s.ctx, question, std::move(entries),
+                           std::clamp(preselected, 1, std::max<int>(1, static_cast<int>(choices.size()))));
+}
+
+int chooseRound(TournamentSession& s, const std::vector<TournamentRound>& rounds, int preselected) {
+  return chooseEntry(s, {" Bitte wählen Sie den", " Spieltag oder die", " Runde für die Ein-", " gabe der Ergebnisse."},
+                     rounds, preselected);
 }
 
 void noMatches(TournamentSession& s) {
@@ -461,12 +468,9 @@ void enterByGroup(TournamentSession& s, const TournamentEntryOptions& options) {
   for (;;) {
     const std::vector<EntryChoice> choices = entryChoices(s.tournament);
     if (choices.empty()) return noMatches(s);
-    std::vector<std::string> entries;
-    for (const EntryChoice& c : choices) entries.push_back(padded(c.label, kRoundLabelWidth));
     if (chosen == 0) chosen = entryChoiceToOpen(withResolvedSides(s.tournament), choices) + 1;
-    s.ctx.block.helpTopic = s.helpTopic;
-    chosen = chooseOutputEntry(s.ctx, {" Bitte wählen Sie die", " Gruppe oder die Runde", " für die Eingabe der", " Ergebnisse."},
-                               std::move(entries), std::clamp(chosen, 1, static_cast<int>(choices.size())));
+    chosen = chooseEntry(s, {" Bitte wählen Sie die", " Gruppe oder die Runde", " für die Eingabe der", " Ergebnisse."},
+                         choices, chosen);
     if (chosen == 0) return;
     const EntryChoice choice = choices[static_cast<std::size_t>(chosen - 1)];
     const Tournament was = s.tournament;

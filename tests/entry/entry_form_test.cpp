@@ -132,7 +132,7 @@ TEST(EntryForm, AResultTheFieldsCannotShowIsMarkedUntilReplacedOrCleared) {
     EntryForm typed = f;
     for (const char* key : {"3", ":", "1"}) handleFormKey(typed, key);
     EXPECT_FALSE(typed.pairings[1].marked());
-    EXPECT_EQ(resultText(typed.pairings[1]), "3:1");
+    EXPECT_EQ(goalResultText(typed.pairings[1]), "3:1");
     clearCurrentPairing(f);
     EXPECT_FALSE(f.pairings[1].marked());
     EXPECT_TRUE(hasChanges(f));

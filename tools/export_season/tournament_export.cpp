@@ -19,10 +19,6 @@ std::string utf8(const std::string& cp437Text) { return cp437::toUtf8(cp437Text)
 
 std::string twoDigits(int n) { return (n % 100 < 10 ? "0" : "") + std::to_string(n % 100); }
 
-bool digits(std::string_view s) {
-  return !s.empty() && s.size() <= 4 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // How the import names a side: the team as the data would, else its placeholder.
 std::string sideName(Competition c, const Tournament& t, const MatchSide& side) {
   if (side.team) return import::teamNameInData(c, t.team(side.team));
@@ -32,14 +28,12 @@ std::string sideName(Competition c, const Tournament& t, const MatchSide& side) 
 ordered_json goal(const Scorer& s) {
   ordered_json g;
   g["name"] = utf8(s.name);
+  // The file holds a minute as isGoalMinute lets it: "", "9", "90+2".
   const std::string& m = s.minute;
-  const std::size_t plus = m.find('+');
-  const std::string base = m.substr(0, plus);
-  if (digits(base) && (plus == std::string::npos || digits(std::string_view(m).substr(plus + 1)))) {
-    g["minute"] = std::stoi(base);
+  if (!m.empty()) {
+    const std::size_t plus = m.find('+');
+    g["minute"] = std::stoi(m.substr(0, plus));
     if (plus != std::string::npos) g["offset"] = std::stoi(m.substr(plus + 1));
-  } else if (!m.empty()) {
-    g["minute"] = utf8(m);
   }
   if (s.penalty) g["penalty"] = true;
   if (s.ownGoal) g["owngoal"] = true;
