@@ -352,15 +352,15 @@ void editBet(PoolBetScreen& s) {
       if (m < 0 || m >= matches || r < 0 || r >= std::max(rows, 1)) warningBeep(ctx);
       else s.match = m, s.row = r;
     };
+    bool moved = true;  // or no key at all
     if (key == keys::kUp) move(-1, 0);
     else if (key == keys::kDown || key == keys::kEnter) move(1, 0);
     else if (key == keys::kLeft) move(0, -1);
     else if (key == keys::kRight || key == keys::kTab) move(0, 1);
     else if (key == keys::kHome) s.match = 0;
     else if (key == keys::kEnd) s.match = matches - 1;
-    if (key == keys::kUp || key == keys::kDown || key == keys::kEnter || key == keys::kLeft || key == keys::kRight ||
-        key == keys::kTab || key == keys::kHome || key == keys::kEnd || isNoKey(key))
-      continue;
+    else moved = isNoKey(key);
+    if (moved) continue;
     const char letter = hotkeyLetter(key);
     if (letter == 'N') {
       if (s.bet.rows.size() >= kMaxPoolRows) {
@@ -405,8 +405,7 @@ std::optional<std::optional<std::string>> readBet(Context& ctx, const std::files
   } catch (const Error& e) {
     static_assert(kMaxBetFileBytes == 64 * 1024, "the limit the message names");
     if (refusedForSize(e))
-      showMessage(ctx, {"13er-Wette " + file.filename().string() + " nicht lesbar:", "gr\x94\xe1" "er als 64 KB", "Taste ..."},
-                  true);
+      showUnreadable(ctx, "13er-Wette " + file.filename().string(), "gr\x94\xe1" "er als 64 KB");
     else
       showErrorMessage(ctx, e.number());
     return std::nullopt;
@@ -426,7 +425,7 @@ void openBet(TotoModule& m, const std::vector<SeasonData>& seasons, const std::s
     // save can drop a part.
     std::string why;
     if (!readPoolBet(**read, s.saved, why)) {
-      showMessage(ctx, {"13er-Wette " + name + " nicht lesbar:", why.substr(0, 70), "Taste ..."}, true);
+      showUnreadable(ctx, "13er-Wette " + name, why);
       return;
     }
   } else if (fresh) {

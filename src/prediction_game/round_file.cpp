@@ -23,11 +23,10 @@ bool readRoundFile(TotoModule& m) {
   try {
     m.roundAsRead = readFileIfPresent(m.roundFile, kMaxTipFileBytes);
   } catch (const Error& e) {
-    const std::string name = roundFileName(m);
     m.roundFile.clear();
     static_assert(kMaxTipFileBytes == 1 << 20, "the limit the message names");
     if (refusedForSize(e))
-      showMessage(m.ctx, {"Tipprunde " + name + " nicht lesbar:", "gr\x94\xe1" "er als 1 MB", "Taste ..."}, true);
+      showUnreadable(m.ctx, "Tipprunde " + roundFileName(m), "gr\x94\xe1" "er als 1 MB");
     else
       showErrorMessage(m.ctx, e.number());
     return false;
@@ -38,12 +37,16 @@ bool readRoundFile(TotoModule& m) {
     // The file stays as it is: nothing of it is shown, so no save can drop a part.
     m.roundFile.clear();
     m.roundAsRead.reset();
-    showMessage(m.ctx, {"Tipprunde " + roundFileName(m) + " nicht lesbar:", why.substr(0, 70), "Taste ..."}, true);
+    showUnreadable(m.ctx, "Tipprunde " + roundFileName(m), why);
     return false;
   }
   // The file's place names the season it belongs to.
   m.round.competition = name;
   return true;
+}
+
+void showUnreadable(Context& ctx, const std::string& what, const std::string& why) {
+  showMessage(ctx, {what + " nicht lesbar:", why.substr(0, 70), "Taste ..."}, true);
 }
 
 bool saveTotoFile(Context& ctx, const std::filesystem::path& file, std::optional<std::string>& asRead,

@@ -12,6 +12,10 @@ namespace tabulon {
 bool saveTotoFile(Context& ctx, const std::filesystem::path& file, std::optional<std::string>& asRead,
                   const std::string& bytes, std::size_t maxBytes);
 
+// The alert that a file of TOTO's is not read: `what` ("Tipprunde TIPP2025.BL1")
+// "nicht lesbar:" over `why`, its first 70 characters.
+void showUnreadable(Context& ctx, const std::string& what, const std::string& why);
+
 // Reads the round of m.competition from its file into m (m.round, m.roundFile,
 // m.roundAsRead). True when there is a round; false when there is none yet
 // (m.roundAsRead nullopt) or the file cannot be read or is no round (after its

@@ -236,8 +236,6 @@ void drawScreen(TipsScreen& s) {
     con.print(6, kResultColumn + 1, "Erg.", text);
     con.print(6, kPointsColumn, "Pkt.", text);
     drawHotkeyBar(ctx, kBarRow, kPlayerBar, kPlayerBarColumns);
-  }
-  if (!s.sheet()) {
     const int row = kFirstLineRow + s.visibleLines() + 2;
     con.print(row, 5, " Tore 0 bis 99   Enter, Tab, : nächstes Feld   \x18 \x19 Paarung   \x1b \x1a Feld"_cp, text);
     con.print(row + 1, 5, " Rücktaste korrigiert   Esc zurück zur Spielerliste"_cp, text);
@@ -309,8 +307,7 @@ bool save(TipsScreen& s) {
   const std::string whose = s.sheet() ? "Die Tipps aller Mitspieler" : "Die Tipps von " + playerName(s, s.player);
   showMessage(ctx,
               {whose + (s.m.overTournament ? " (" + s.matchDay().label + ")" : " zum " + std::to_string(s.day) + ". Spieltag"),
-               "sind in DATEN/" + roundFileName(s.m) +
-                                                                                 " gespeichert.",
+               "sind in DATEN/" + roundFileName(s.m) + " gespeichert.",
                "Taste ..."},
               false);
   return true;
