@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "entry/entry_form.h"
 #include "framework/files.h"
@@ -283,7 +282,7 @@ EntryOutcome enterResults(EntryModule& m, int md) {
       warningBeep(ctx);
       continue;
     }
-    const char letter = key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : 0;
+    const char letter = hotkeyLetter(key);
     bool saved = false;
     if (letter == 'S') {
       if (save(s)) return {EntryExit::Chooser, afterSave()};

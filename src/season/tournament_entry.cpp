@@ -9,6 +9,7 @@
 #include "framework/input.h"
 #include "framework/menus.h"
 #include "framework/output_screen.h"
+#include "framework/padding.h"
 #include "framework/screen.h"
 #include "framework/unsaved_entries.h"
 #include "platform/cp437.h"
@@ -68,11 +69,6 @@ struct EntryScreen {
   int count() const { return static_cast<int>(form.matches.size()); }
 };
 
-std::string padded(std::string text, std::size_t width) {
-  text.resize(std::max(text.size(), width), ' ');
-  return text.substr(0, width);
-}
-
 void scrollToCursor(EntryScreen& e) {
   if (e.form.current < e.first) e.first = e.form.current;
   if (e.form.current >= e.first + kMostLines) e.first = e.form.current - kMostLines + 1;
@@ -88,8 +84,8 @@ void drawMatch(EntryScreen& e, int i) {
   const bool current = i == e.form.current;
   con.fill(row, 2, 78, ' ', grey);
   con.setCell(row, kMarkerColumn, {static_cast<std::uint8_t>(current ? '\x10' : ' '), grey});
-  const std::string line = " " + padded(sideLabel(e.resolved, m.match, true), 20) + " - " +
-                           padded(sideLabel(e.resolved, m.match, false), 20) + " ";
+  const std::string line = " " + fixedWidth(sideLabel(e.resolved, m.match, true), 20) + " - " +
+                           fixedWidth(sideLabel(e.resolved, m.match, false), 20) + " ";
   con.print(row, kLineColumn, line, attr);
   for (ScorePart p : shownParts(e.t(), m)) {
     const auto k = static_cast<std::size_t>(p);
@@ -258,7 +254,7 @@ class GoalsScreen final : public FieldScreen<bool> {
     fields_.clear();
     for (int side = 0; side < 2; ++side) {
       const int col = kSideColumns[static_cast<std::size_t>(side)];
-      con.print(5, col, padded(sideLabel(e_.resolved, m_.match, side == 0), 34), white);
+      con.print(5, col, fixedWidth(sideLabel(e_.resolved, m_.match, side == 0), 34), white);
       con.print(6, col, "Min.  Torsch\x81tze                Art", text);
       const auto& lines = m_.scorers[static_cast<std::size_t>(side)];
       if (lines.empty()) con.print(kGoalsFirstRow, col, "kein Tor", text);
@@ -288,8 +284,7 @@ class GoalsScreen final : public FieldScreen<bool> {
 
   void commit(int i, const std::string& text) override {
     ScorerLine& l = lineOf(i);
-    std::string t = text;
-    t.erase(t.find_last_not_of(' ') + 1);
+    const std::string t = trimmed(text);
     switch (fields_[static_cast<std::size_t>(i)].column % 3) {
       case 0: l.minute = t; break;
       case 1: l.name = t; break;
@@ -388,7 +383,7 @@ EntryExit enterRound(TournamentSession& s, const TournamentRound& round, const T
                   false);
       continue;
     }
-    const char letter = key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : 0;
+    const char letter = hotkeyLetter(key);
     if (letter == 'S') {
       if (save(e)) return EntryExit::Chooser;
     } else if (letter == 'L') {
@@ -413,7 +408,7 @@ template <typename Entry>
 int chooseEntry(TournamentSession& s, const std::array<const char*, 4>& question, const std::vector<Entry>& choices,
                 int preselected) {
   std::vector<std::string> entries;
-  for (const Entry& c : choices) entries.push_back(padded(c.label, kRoundLabelWidth));
+  for (const Entry& c : choices) entries.push_back(fixedWidth(c.label, kRoundLabelWidth));
   s.ctx.block.helpTopic = s.helpTopic;
   return chooseOutputEntry(s.ctx, question, std::move(entries),
                            std::clamp(preselected, 1, std::max<int>(1, static_cast<int>(choices.size()))));

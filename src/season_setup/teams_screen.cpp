@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/input.h"
+#include "framework/padding.h"
 #include "framework/screen.h"
 #include "platform/cp437.h"
 #include "season/season_list.h"
@@ -32,11 +33,6 @@ constexpr int kLabelCol = 9, kNameCol = 16, kExtraCol = 38, kFavouriteCol = 43;
 constexpr int kLinesInBox = 18;
 
 std::uint8_t favouriteAttr(int fg, int bg) { return makeAttr(fg == 0 && bg == 7 ? 16 : fg, bg); }
-
-std::string padded(std::string s, std::size_t width) {
-  s.resize(width, ' ');
-  return s;
-}
 
 // A double quote would end the text in the season file.
 bool noQuote(std::uint8_t c) { return c != '"'; }
@@ -86,7 +82,7 @@ class TeamsScreen final : public FieldScreen<SetupStep> {
 
   std::string check(int i, const std::string& text) const override {
     if (partOf(i) != 0) return "";
-    const std::string label = padded(text, kLabelWidth);
+    const std::string label = fixedWidth(text, kLabelWidth);
     if (label == std::string(kLabelWidth, ' ')) return "";
     for (int t = 1; t <= m_.season.teamCount; ++t)
       if (t != teamOf(i) && teamLabel(m_.season.team(t)) == label)
@@ -100,9 +96,9 @@ class TeamsScreen final : public FieldScreen<SetupStep> {
     TeamEntry& team = s.team(t);
     switch (partOf(i)) {
       case 0: setShortName(team, text, teamExtra(team)); break;
-      case 1: team.longName = padded(text, kLongNameWidth); break;
+      case 1: team.longName = fixedWidth(text, kLongNameWidth); break;
       default: {
-        std::string extra = padded(text, 2);
+        std::string extra = fixedWidth(text, 2);
         if (t == s.favouriteIndex) extra[0] = teamExtra(team)[0];  // the colour code stays
         setShortName(team, teamLabel(team), extra);
         break;
