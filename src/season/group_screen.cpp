@@ -53,28 +53,27 @@ bool enterFairPlay(Context& ctx, Tournament& t, const std::vector<int>& teams) {
 }
 
 // " Entscheid ": the first decision the table still needs, as the user gives it, saved
-// into the file. False when there is none or the user broke off.
-bool decide(TournamentSession& s, const GroupTable& table) {
+// into the file; where it needs none, the message that says so.
+void decide(TournamentSession& s, const GroupTable& table) {
   Context& ctx = s.ctx;
   if (table.pending.empty()) {
-    warningBeep(ctx);
-    return false;
+    sayNothingToDecide(ctx, table.complete);
+    return;
   }
   const PendingDecision& p = table.pending.front();
   if (p.needed == Criterion::FairPlayPoints || p.needed == Criterion::DisciplinaryPoints) {
     Tournament changed = s.tournament;
-    if (!enterFairPlay(ctx, changed, p.teams)) return false;
-    return saveSessionTournament(s, std::move(changed));
+    if (enterFairPlay(ctx, changed, p.teams)) saveSessionTournament(s, std::move(changed));
+    return;
   }
   if (p.needed == Criterion::PlayOff) {
     MessageBoxRequest box;
     box.lines = {"Hier entscheidet ein Entscheidungsspiel: ", "bitte unter Eingabe eintragen.", "Taste ..."};
     messageBox(ctx, box);
-    return false;
+    return;
   }
   const std::vector<int> order = chooseTeamOrder(ctx, s.tournament, p.teams, p.needed);
-  return !order.empty() &&
-         saveTableDecision(s, {decisionKindFor(p.needed), table.stage, table.group, order}) != SaveOutcome::Refused;
+  if (!order.empty()) saveTableDecision(s, {decisionKindFor(p.needed), table.stage, table.group, order});
 }
 
 // ---- one group
@@ -184,13 +183,10 @@ void showGroup(TournamentSession& s, int stage, int group, const GroupScreenHelp
         }
         break;
       }
-      case kDecide: {
+      case kDecide:
         // Decided is the final table, whichever match day shows.
-        const GroupTable final = groupTable(s.tournament, stage, name());
-        if (final.pending.empty()) sayNothingToDecide(ctx, final.complete);
-        else decide(s, final);
+        decide(s, groupTable(s.tournament, stage, name()));
         break;
-      }
       case kPrint:
         printLines(ctx, "TABULON Gruppe " + name(), groupPrintLines(s.tournament, stage, name(), upTo));
         break;

@@ -290,9 +290,7 @@ std::string withScore(const std::string& head, const std::string& score) {
   const std::size_t width = kLineScreenWidth;
   if (head.size() + score.size() <= width) return head + score;
   const std::size_t room = width > score.size() + 1 ? width - score.size() - 1 : 0;
-  std::string text = head.substr(0, head.find_last_not_of(' ') + 1);
-  if (text.size() > room) text.resize(room);
-  return fixedWidth(text, room) + " " + score;
+  return fixedWidth(trimmed(head), room) + " " + score;
 }
 
 std::vector<std::string> tieLines(const Tournament& t, const KnockoutTie& tie) {
@@ -369,8 +367,7 @@ std::vector<std::string> fixtureLines(const Tournament& original) {
   std::vector<std::string> lines{"Nr. Datum      Runde     Heim             Gast             Ergebnis"};
   for (int i : order) {
     const TournamentMatch& m = matchAt(t, i);
-    std::string n = std::to_string(m.number);
-    lines.push_back(withScore(std::string(n.size() < 3 ? 3 - n.size() : 0, ' ') + n + " " + fixedWidth(m.date, 10) + " " +
+    lines.push_back(withScore(rightAligned(std::to_string(m.number), 3) + " " + fixedWidth(m.date, 10) + " " +
                                fixedWidth(roundLabel(t, m), 9) + " " + fixedWidth(sideName(t, m.home), 16) + " " +
                                fixedWidth(sideName(t, m.guest), 16) + " ",
                               matchScoreText(m)));
