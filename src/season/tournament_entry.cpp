@@ -387,7 +387,7 @@ EntryExit enterRound(TournamentSession& s, const TournamentRound& round, const T
     if (letter == 'S') {
       if (save(e)) return EntryExit::Chooser;
     } else if (letter == 'L') {
-      clearCurrentMatch(e.form);
+      if (!clearCurrentMatch(e.form)) warningBeep(ctx);
     } else if (letter == 'O' && options.scorers) {
       editGoals(e);
       drawScreen(e);

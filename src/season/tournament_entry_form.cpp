@@ -184,9 +184,11 @@ bool openPart(TournamentEntryForm& form, ScorePart part) {
   return true;
 }
 
-void clearCurrentMatch(TournamentEntryForm& form) {
-  if (form.matches.empty()) return;
+bool clearCurrentMatch(TournamentEntryForm& form) {
+  if (form.matches.empty()) return false;
   EntryMatch& m = form.matches[static_cast<std::size_t>(form.current)];
+  // A cancelled match or one whose sides are open: its goals in the file must stay.
+  if (m.parts[0].locked) return false;
   GoalCursor cursor{form.current, form.field, form.fresh};
   for (GoalFields& f : m.parts) clearGoalLine(cursor, f);
   m.opened = {};
@@ -194,6 +196,7 @@ void clearCurrentMatch(TournamentEntryForm& form) {
   form.part = ScorePart::FullTime;
   form.field = cursor.field;
   form.fresh = cursor.fresh;
+  return true;
 }
 
 bool hasChanges(const TournamentEntryForm& form) {

@@ -96,8 +96,8 @@ FormKey handleEntryKey(const Tournament& t, TournamentEntryForm& form, const Key
 bool openPart(TournamentEntryForm& form, ScorePart part);
 
 // " Löschen ": the match with the cursor loses every score and its goals; the cursor to
-// its 90 minutes.
-void clearCurrentMatch(TournamentEntryForm& form);
+// its 90 minutes. False for a locked match, which keeps everything the file holds.
+bool clearCurrentMatch(TournamentEntryForm& form);
 
 bool hasChanges(const TournamentEntryForm& form);
 

@@ -187,6 +187,15 @@ TEST(TournamentEntryForm, TheGoalsOfTheFileStandBySideAndGoBackByMinute) {
   EXPECT_EQ(order, "Yamal 30|Di Maria 45+2*|Messi 55*|Otamendi 101|");
 }
 
+TEST(TournamentEntryForm, LOnACancelledMatchKeepsItsGoals) {
+  Tournament t = finalWithGoals();
+  t.matches[0].status = MatchStatus::Cancelled;
+  TournamentEntryForm form = tournamentEntryForm(t, finalRound(t));
+  EXPECT_FALSE(clearCurrentMatch(form));
+  EXPECT_FALSE(hasChanges(form));
+  EXPECT_EQ(form.matches[0].scorers[0].size(), 2u);
+}
+
 TEST(TournamentEntryForm, MinutesOfAMatch) {
   const std::pair<const char*, bool> cases[] = {
       {"1", true},    {"9", true},    {"90", true},  {"90+2", true}, {"120+3", true}, {"130", true},
