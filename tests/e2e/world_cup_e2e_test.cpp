@@ -32,6 +32,8 @@ void backToMenu(PtyTerminal& t) {
 // Pages on with ► until `needle` stands on a row; its row, or 0. Each page waits for
 // the line counter in the frame to change.
 int pageTo(PtyTerminal& t, const std::string& needle) {
+  // A key sent just before (Pos1) must have reached the screen read here.
+  if (!t.waitIdle()) return 0;
   for (int page = 0; page < 12; ++page) {
     t.pump();
     for (int r = 1; r <= 25; ++r)
