@@ -13,6 +13,8 @@ namespace tabulon {
 struct ListRecordFailure {
   int line;
   std::string text;
+  // "Zeile 12: ...", as every reader refuses its file.
+  std::string message() const { return "Zeile " + std::to_string(line) + ": " + text; }
 };
 
 // The items of one line.

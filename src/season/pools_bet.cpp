@@ -177,7 +177,7 @@ bool readPoolBet(std::string_view bytes, PoolBet& bet, std::string& error) {
     quotas.end();
     in.end();
   } catch (const ListRecordFailure& f) {
-    error = "Zeile " + std::to_string(f.line) + ": " + f.text;
+    error = f.message();
     return false;
   }
   bet = std::move(fresh);

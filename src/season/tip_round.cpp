@@ -106,7 +106,7 @@ bool readTipRound(std::string_view bytes, TipRound& round, std::string& error) {
     }
     in.end();
   } catch (const ListRecordFailure& f) {
-    error = "Zeile " + std::to_string(f.line) + ": " + f.text;
+    error = f.message();
     return false;
   }
   round = std::move(fresh);

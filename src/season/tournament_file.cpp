@@ -306,7 +306,7 @@ bool readTournament(std::string_view bytes, Tournament& tournament, std::string&
     readValues(in, "Zahl der Koeffizienten", teamCount, fresh.coefficients);
     in.end();
   } catch (const ListRecordFailure& f) {
-    error = "Zeile " + std::to_string(f.line) + ": " + f.text;
+    error = f.message();
     return false;
   }
   tournament = std::move(fresh);
