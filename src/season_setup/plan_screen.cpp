@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "framework/padding.h"
 #include "framework/menus.h"
 #include "framework/screen.h"
 #include "platform/cp437.h"
@@ -53,11 +54,6 @@ bool emptyPlan(const FirstHalf& plan) {
     for (const Pairing& p : day)
       if (p.first != 0 || p.second != 0) return false;
   return true;
-}
-
-std::string trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
 }
 
 class PlanScreen final : public FieldScreen<SetupStep> {

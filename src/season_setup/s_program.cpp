@@ -3,6 +3,7 @@
 #include <array>
 #include <system_error>
 
+#include "framework/padding.h"
 #include "framework/background.h"
 #include "framework/files.h"
 #include "framework/frame.h"
@@ -35,11 +36,6 @@ constexpr std::array<MenuItem, 3> kStartMenu{{
     {" Bearbeiten  ", 'B', kSeasonSetupHelp},
     {" Zurück      ", 'Z', kSeasonSetupHelp},
 }};
-
-std::string trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 int startMenu(Context& ctx, int selection) {
   ctx.block.helpTopic = kSeasonSetupHelp;
